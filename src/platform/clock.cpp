@@ -1,0 +1,32 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace vesk {
+
+LocalDateTime SystemClock::Now() const {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto sinceEpoch = now.time_since_epoch();
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+      sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch));
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  LocalDateTime t;
+  t.year = local.tm_year + 1900;
+  t.month = local.tm_mon + 1;
+  t.day = local.tm_mday;
+  t.hour = local.tm_hour;
+  t.minute = local.tm_min;
+  t.second = local.tm_sec;
+  t.millisecond = static_cast<int>(millis.count());
+  t.dayOfWeek = local.tm_wday;
+  return t;
+}
+
+}  // namespace vesk
