@@ -62,6 +62,7 @@ class Canvas {
   virtual ~Canvas() = default;
 
   virtual void SetPenColor(Color color) = 0;
+  virtual Color PenColor() const = 0;
   // Width in pixels; 0 draws the thinnest line, one pixel at any zoom.
   virtual void SetPenWidth(int width) = 0;
   virtual void SetPenStyle(PenStyle style) = 0;
