@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+// Paths are given as Windows programs name them. On Windows they are used as they are; elsewhere
+// they are mapped into the Wine prefix (see wine_path.h), and host paths are accepted too.
+
+// Attribute bits of a folder entry, with the values of the Windows file attributes.
+inline constexpr std::uint32_t kAttrReadOnly = 0x01;
+inline constexpr std::uint32_t kAttrHidden = 0x02;
+inline constexpr std::uint32_t kAttrDirectory = 0x10;
+
+struct FolderEntry {
+  std::u16string name;  // the entry's own name, without its folder
+  std::uint32_t attributes = 0;
+  std::int64_t modified = 0;  // last write, in 100-ns ticks since 1601-01-01 UTC
+};
+
+// Whether an existing file that is not a folder has that name; false for an empty path.
+bool FileExists(const std::u16string& path);
+
+// Whether an existing folder has that name; false for an empty path.
+bool FolderExists(const std::u16string& path);
+
+// The name under which the host opens the file, for loaders that take host names; empty when the
+// path cannot name a host file.
+std::u16string HostFileName(const std::u16string& path);
+
+// The entries of the folder named by the pattern's folder part whose names match its last part
+// (a wildcard mask such as "20240131-*.*"), in the order the file system lists them; never "."
+// or "..". Empty when the folder does not exist or cannot be read.
+std::vector<FolderEntry> FindEntries(const std::u16string& pattern);
+
+}  // namespace vesk

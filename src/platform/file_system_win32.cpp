@@ -1,0 +1,57 @@
+#ifdef _WIN32
+
+#include <windows.h>
+
+#include "platform/file_system.h"
+
+namespace vesk {
+
+namespace {
+
+const wchar_t* Wide(const std::u16string& text) {
+  return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+DWORD Attributes(const std::u16string& path) {
+  return path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(Wide(path));
+}
+
+}  // namespace
+
+bool FileExists(const std::u16string& path) {
+  const DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool FolderExists(const std::u16string& path) {
+  const DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::u16string HostFileName(const std::u16string& path) {
+  return path;
+}
+
+std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {
+  std::vector<FolderEntry> entries;
+  WIN32_FIND_DATAW data;
+  const HANDLE find = FindFirstFileW(Wide(pattern), &data);
+  if (find == INVALID_HANDLE_VALUE) return entries;
+  do {
+    const std::u16string name(reinterpret_cast<const char16_t*>(data.cFileName));
+    if (name == u"." || name == u"..") continue;
+    FolderEntry entry;
+    entry.name = name;
+    entry.attributes = data.dwFileAttributes;
+    entry.modified = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+        data.ftLastWriteTime.dwLowDateTime);
+    entries.push_back(std::move(entry));
+  } while (FindNextFileW(find, &data));
+  FindClose(find);
+  return entries;
+}
+
+}  // namespace vesk
+
+#endif

@@ -1,0 +1,116 @@
+#ifndef _WIN32
+
+#include "platform/wine_path.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/case_fold.h"
+#include "platform/utf8.h"
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsSeparator(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
+
+bool IsDriveLetter(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// The path's names with "." dropped and ".." taking away the name before it (never the root).
+std::vector<std::u16string_view> Components(std::u16string_view rest) {
+  std::vector<std::u16string_view> names;
+  std::size_t i = 0;
+  while (i < rest.size()) {
+    std::size_t end = i;
+    while (end < rest.size() && !IsSeparator(rest[end]))
+      ++end;
+    const std::u16string_view name = rest.substr(i, end - i);
+    if (name == u"..") {
+      if (!names.empty()) names.pop_back();
+    } else if (!name.empty() && name != u".") {
+      names.push_back(name);
+    }
+    i = end + 1;
+  }
+  return names;
+}
+
+// The entry of folder whose name equals name case-insensitively; of several, the first in byte
+// order, so that the choice does not depend on the order of the directory.
+std::optional<fs::path> FindFolded(const fs::path& folder, std::u16string_view name) {
+  std::error_code ec;
+  std::optional<fs::path> best;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path candidate = it->path();
+    if (!EqualFolded(FromUtf8(candidate.filename().native()), name)) continue;
+    if (!best || candidate.filename() < best->filename()) best = candidate;
+  }
+  return best;
+}
+
+}  // namespace
+
+fs::path WinePrefix() {
+  if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
+    return fs::path(prefix);
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return fs::path(home) / ".wine";
+  }
+  return {};
+}
+
+std::optional<fs::path> MapWindowsPath(std::u16string_view path, const fs::path& prefix) {
+  if (path.empty()) return std::nullopt;
+  const bool twoSeparators = path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+  if (path[0] == u'/' && !twoSeparators) return fs::path(ToUtf8(path));
+
+  fs::path current;
+  std::u16string_view rest;
+  if (twoSeparators) {
+    if (prefix.empty()) return std::nullopt;
+    current = prefix / "dosdevices" / "unc";
+    rest = path.substr(2);
+  } else if (path.size() >= 2 && path[1] == u':' && IsDriveLetter(path[0])) {
+    if (prefix.empty()) return std::nullopt;
+    const char drive[] = {static_cast<char>(FoldCase(path[0]) - u'A' + 'a'), ':', '\0'};
+    current = prefix / "dosdevices" / drive;
+    rest = path.substr(2);
+  } else if (IsSeparator(path[0])) {
+    return std::nullopt;
+  } else {
+    std::error_code ec;
+    current = fs::current_path(ec);
+    if (ec) return std::nullopt;
+    rest = path;
+  }
+
+  bool folderExists = true;
+  for (const std::u16string_view name : Components(rest)) {
+    const fs::path asWritten = current / ToUtf8(name);
+    std::error_code ec;
+    if (!folderExists || fs::exists(fs::symlink_status(asWritten, ec))) {
+      current = asWritten;
+      continue;
+    }
+    if (std::optional<fs::path> match = FindFolded(current, name)) {
+      current = *match;
+    } else {
+      current = asWritten;
+      folderExists = false;
+    }
+  }
+  return current;
+}
+
+}  // namespace vesk
+
+#endif

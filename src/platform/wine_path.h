@@ -1,0 +1,27 @@
+#pragma once
+
+#ifndef _WIN32
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace vesk {
+
+// The Wine prefix that stands for the Windows machine on this host: WINEPREFIX, else ~/.wine;
+// empty when neither is known.
+std::filesystem::path WinePrefix();
+
+// The host file that a Windows program running in the prefix would open for a path:
+// "C:\a\b.jpg" through the prefix's dosdevices/c: link, "\\srv\share\b.jpg" through
+// dosdevices/unc/srv/share, a relative name from the current folder, and a host path
+// ("/home/…") as it is. "." and ".." are resolved in the text as Windows does, and a name that
+// does not exist as written is matched case-insensitively within its folder. Nothing when the
+// path cannot name a host file (empty, a drive path without a prefix, a path from the root of a
+// current drive).
+std::optional<std::filesystem::path> MapWindowsPath(std::u16string_view path,
+                                                    const std::filesystem::path& prefix);
+
+}  // namespace vesk
+
+#endif

@@ -1,0 +1,37 @@
+#pragma once
+
+#ifndef _WIN32
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/registry.h"
+
+namespace vesk {
+
+// HKEY_CLASSES_ROOT as a Wine prefix keeps it: HKLM\Software\Classes from system.reg merged with
+// HKCU\Software\Classes from user.reg, where a key present in user.reg replaces the machine's.
+class WineClassesRoot final : public ClassesRoot {
+ public:
+  // Reads prefix/system.reg and prefix/user.reg; a missing or foreign file adds no keys.
+  explicit WineClassesRoot(const std::filesystem::path& prefix);
+  // The texts of the two files.
+  WineClassesRoot(std::string_view systemReg, std::string_view userReg);
+
+  std::optional<std::u16string> DefaultValue(std::u16string_view key) const override;
+
+ private:
+  // Folded key path below Software\Classes -> its default string value, if it has one.
+  using Keys = std::unordered_map<std::u16string, std::optional<std::u16string>>;
+  static Keys ParseClasses(std::string_view regText);
+
+  Keys machine_;
+  Keys user_;
+};
+
+}  // namespace vesk
+
+#endif

@@ -1,0 +1,82 @@
+#include "platform/wine_path.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "wine_test_prefix.h"
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WinePathTest : public ::testing::Test {
+ protected:
+  // Canonical host file a Windows path maps to, or empty when it maps to nothing that exists.
+  fs::path Existing(std::u16string_view windowsPath) {
+    const std::optional<fs::path> mapped = MapWindowsPath(windowsPath, prefix_.Root());
+    std::error_code ec;
+    if (!mapped || !fs::exists(*mapped, ec)) return {};
+    return fs::canonical(*mapped);
+  }
+  fs::path Canonical(const fs::path& p) { return fs::canonical(p); }
+
+  testing::TestPrefix prefix_;
+};
+
+TEST_F(WinePathTest, DriveAndNetworkPathsGoThroughDosdevices) {
+  const fs::path image = prefix_.Write("drive_c/jww/tmp/a.jpg");
+  const fs::path shared = prefix_.Write("dosdevices/unc/srv/share/b.jpg");
+  EXPECT_EQ(Existing(u"C:\\jww\\tmp\\a.jpg"), Canonical(image));
+  EXPECT_EQ(Existing(u"c:/jww/tmp/a.jpg"), Canonical(image));
+  EXPECT_EQ(Existing(u"C:\\jww\\x\\..\\.\\tmp\\a.jpg"), Canonical(image));
+  EXPECT_EQ(Existing(u"C:\\..\\..\\jww\\tmp\\a.jpg"), Canonical(image));  // ".." stops at the root
+  EXPECT_EQ(Existing(u"\\\\srv\\share\\b.jpg"), Canonical(shared));
+  EXPECT_EQ(Existing(u"D:\\jww\\tmp\\a.jpg"), fs::path());  // no such drive
+}
+
+TEST_F(WinePathTest, NamesMatchCaseInsensitivelyWhenNotFoundAsWritten) {
+  const fs::path image = prefix_.Write("drive_c/Work/Img/Pic.JPG");
+  const fs::path wide = prefix_.Write("drive_c/Work/Ｉｍｇ.png");
+  EXPECT_EQ(Existing(u"C:\\WORK\\img\\pic.jpg"), Canonical(image));
+  EXPECT_EQ(Existing(u"C:\\work\\ｉｍｇ.PNG"), Canonical(wide));
+  EXPECT_EQ(Existing(u"\\\\SRV\\share\\b.jpg"), fs::path());
+  EXPECT_EQ(Existing(u"C:\\work\\nothing\\pic.jpg"), fs::path());
+}
+
+TEST_F(WinePathTest, ExactNameWinsOverOtherCases) {
+  prefix_.Write("drive_c/a/X.jpg", "upper");
+  const fs::path lower = prefix_.Write("drive_c/a/x.jpg", "lower");
+  EXPECT_EQ(Existing(u"C:\\a\\x.jpg"), Canonical(lower));
+}
+
+TEST_F(WinePathTest, RelativeHostAndUnmappablePaths) {
+  const fs::path file = prefix_.Write("drive_c/rel/Sub/f.txt");
+  const fs::path old = fs::current_path();
+  fs::current_path(prefix_.DriveC() / "rel");
+  EXPECT_EQ(Existing(u"sub\\F.TXT"), Canonical(file));
+  fs::current_path(old);
+
+  EXPECT_EQ(MapWindowsPath(u"/tmp/x\\y", prefix_.Root()), fs::path("/tmp/x\\y"));
+  EXPECT_EQ(MapWindowsPath(u"", prefix_.Root()), std::nullopt);
+  EXPECT_EQ(MapWindowsPath(u"\\jww\\a.jpg", prefix_.Root()), std::nullopt);
+  EXPECT_EQ(MapWindowsPath(u"C:\\a.jpg", fs::path()), std::nullopt);
+}
+
+TEST(WinePrefix, ComesFromWineprefixElseHome) {
+  testing::TestPrefix prefix;
+  EXPECT_EQ(WinePrefix(), prefix.Root());
+  const char* home = std::getenv("HOME");
+  const std::optional<std::string> oldHome = home ? std::optional<std::string>(home) : std::nullopt;
+  ::unsetenv("WINEPREFIX");
+  ::setenv("HOME", "/home/drafter", 1);
+  EXPECT_EQ(WinePrefix(), fs::path("/home/drafter/.wine"));
+  ::unsetenv("HOME");
+  EXPECT_EQ(WinePrefix(), fs::path());
+  if (oldHome) ::setenv("HOME", oldHome->c_str(), 1);
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,95 @@
+#include "platform/wine_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "wine_test_prefix.h"
+
+namespace vesk {
+namespace {
+
+// Excerpt of a real prefix's system.reg with the host's file type.
+constexpr std::string_view kSystemReg =
+    "WINE REGISTRY Version 2\n"
+    ";; All keys relative to \\\\Machine\n"
+    "\n"
+    "#arch=win32\n"
+    "\n"
+    "[Software\\\\Classes\\\\.JWW] 1488816998\n"
+    "#time=1d2960ea4a4b8b2\n"
+    "@=\"Jwwin.Document\"\n"
+    "\n"
+    "[Software\\\\Classes\\\\Jwwin.Document\\\\shell\\\\open\\\\command] 1488816998\n"
+    "#time=1d2960ea4a4b8b2\n"
+    "@=\"C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\" \\\"%2\\\" \\\"%3\\\" \\\"%4\\\" \\\"%5\\\"\"\n"
+    "\n"
+    "[Software\\\\Wine\\\\Drives]\n"
+    "@=\"not a class\"\n";
+
+TEST(WineRegistry, ReadsDefaultValuesBelowClasses) {
+  const WineClassesRoot root(kSystemReg, "");
+  EXPECT_EQ(root.DefaultValue(u".jww"), u"Jwwin.Document");
+  EXPECT_EQ(root.DefaultValue(u"JWWIN.DOCUMENT\\Shell\\Open\\Command"),
+            u"C:\\JWW\\Jw_win.exe \"%1\" \"%2\" \"%3\" \"%4\" \"%5\"");
+  EXPECT_EQ(root.DefaultValue(u"Jwwin.Document"), std::nullopt);
+  EXPECT_EQ(root.DefaultValue(u"..\\Wine\\Drives"), std::nullopt);
+}
+
+TEST(WineRegistry, DecodesEscapes) {
+  const WineClassesRoot root(
+      "WINE REGISTRY Version 2\r\n"
+      "[Software\\\\Classes\\\\\\x30d5\\x30a1\\x30a4\\x30eb]\r\n"
+      "@=\"a\\\\b\\\"c\\x3042d\\x41\\tz\"\r\n"
+      "[Software\\\\Classes\\\\expand]\r\n"
+      "@=str(2):\"%ProgramFiles%\\\\x.exe\"\r\n"
+      "[Software\\\\Classes\\\\number]\r\n"
+      "@=dword:00000001\r\n",
+      "");
+  EXPECT_EQ(root.DefaultValue(u"ファイル"), u"a\\b\"c\u3042dA\tz");
+  EXPECT_EQ(root.DefaultValue(u"expand"), u"%ProgramFiles%\\x.exe");
+  EXPECT_EQ(root.DefaultValue(u"number"), std::nullopt);
+}
+
+TEST(WineRegistry, LaterSectionsAndTheUsersKeysWin) {
+  const WineClassesRoot root(
+      "WINE REGISTRY Version 2\n"
+      "[Software\\\\Classes\\\\.jww]\n@=\"Old.Type\"\n"
+      "[Software\\\\Classes\\\\.abc]\n@=\"Machine.Abc\"\n"
+      "[Software\\\\Classes\\\\.JWW]\n@=\"New.Type\"\n"
+      "[Software\\\\Classes\\\\.jww\\\\sub]\n@=\"sub\"\n",
+      "WINE REGISTRY Version 2\n"
+      ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n"
+      "[Software\\\\Classes\\\\.Jww] 1700000000\n@=\"User.Type\"\n");
+  EXPECT_EQ(root.DefaultValue(u".jww"), u"User.Type");
+  EXPECT_EQ(root.DefaultValue(u".abc"), u"Machine.Abc");
+  EXPECT_EQ(WineClassesRoot("WINE REGISTRY Version 2\n"
+                            "[Software\\\\Classes\\\\.jww]\n@=\"Old.Type\"\n"
+                            "[Software\\\\Classes\\\\.JWW]\n@=\"New.Type\"\n",
+                            "")
+                .DefaultValue(u".jww"),
+            u"New.Type");
+}
+
+TEST(WineRegistry, ForeignOrBrokenTextAddsNothing) {
+  EXPECT_EQ(WineClassesRoot("REGEDIT4\n[Software\\\\Classes\\\\.jww]\n@=\"x\"\n", "")
+                .DefaultValue(u".jww"),
+            std::nullopt);
+  EXPECT_EQ(WineClassesRoot("WINE REGISTRY Version 2\n[Software\\\\Classes\\\\.jww]\n@=\"open", "")
+                .DefaultValue(u".jww"),
+            std::nullopt);
+}
+
+TEST(WineRegistry, ReadsThePrefixFiles) {
+  testing::TestPrefix prefix;
+  EXPECT_EQ(WineClassesRoot(prefix.Root()).DefaultValue(u".jww"), std::nullopt);
+  prefix.Write("system.reg", kSystemReg);
+  EXPECT_EQ(WineClassesRoot(prefix.Root()).DefaultValue(u".jww"), u"Jwwin.Document");
+  EXPECT_EQ(OpenClassesRoot()->DefaultValue(u".jww"), u"Jwwin.Document");
+  prefix.Write("user.reg", "WINE REGISTRY Version 2\n[Software\\\\Classes\\\\.jww]\n@=\"Mine\"\n");
+  EXPECT_EQ(OpenClassesRoot()->DefaultValue(u".jww"), u"Mine");
+}
+
+}  // namespace
+}  // namespace vesk
