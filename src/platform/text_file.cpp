@@ -1,0 +1,272 @@
+#include "platform/text_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp932.h"
+#include "platform/utf8.h"
+
+namespace vesk {
+namespace {
+
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads up to `capacity` bytes; 0 at the end, -1 on a read error.
+  virtual std::ptrdiff_t Read(char* target, std::size_t capacity) = 0;
+  virtual bool Seek(std::size_t offset) = 0;
+};
+
+class MemorySource final : public ByteSource {
+ public:
+  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+  std::ptrdiff_t Read(char* target, std::size_t capacity) override {
+    const std::size_t n = std::min(capacity, bytes_.size() - pos_);
+    std::memcpy(target, bytes_.data() + pos_, n);
+    pos_ += n;
+    return static_cast<std::ptrdiff_t>(n);
+  }
+  bool Seek(std::size_t offset) override {
+    pos_ = std::min(offset, bytes_.size());
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+};
+
+class FileSource final : public ByteSource {
+ public:
+  explicit FileSource(std::u16string_view path) {
+#ifdef _WIN32
+    const std::wstring wide(path.begin(), path.end());
+    file_ = _wfopen(wide.c_str(), L"rb");
+#else
+    file_ = std::fopen(ToUtf8(path).c_str(), "rb");
+#endif
+  }
+  ~FileSource() override {
+    if (file_) std::fclose(file_);
+  }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  bool is_open() const {
+    return file_ != nullptr;
+  }
+  std::ptrdiff_t Read(char* target, std::size_t capacity) override {
+    const std::size_t n = std::fread(target, 1, capacity, file_);
+    if (n == 0 && std::ferror(file_)) return -1;
+    return static_cast<std::ptrdiff_t>(n);
+  }
+  bool Seek(std::size_t offset) override {
+    return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Strict UTF-8: stops before a malformed sequence (setting `malformed`) or before a sequence cut
+// off at the end of a piece that is not the last.
+std::size_t DecodeUtf8(std::string_view bytes, bool at_end, std::u16string& out, bool& malformed) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  std::size_t i = 0;
+  while (i < size) {
+    const unsigned char lead = data[i];
+    if (lead < 0x80) {
+      out.push_back(lead);
+      ++i;
+      continue;
+    }
+    std::size_t length;
+    char32_t cp;
+    char32_t min;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, cp = lead & 0x1F, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, cp = lead & 0x0F, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, cp = lead & 0x07, min = 0x10000;
+    } else {
+      malformed = true;
+      return i;
+    }
+    if (i + length > size) {
+      for (std::size_t k = i + 1; k < size; ++k) {
+        if ((data[k] & 0xC0) != 0x80) malformed = true;
+      }
+      malformed = malformed || at_end;
+      return i;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((data[i + k] & 0xC0) != 0x80) {
+        malformed = true;
+        return i;
+      }
+      cp = (cp << 6) | (data[i + k] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      malformed = true;
+      return i;
+    }
+    if (cp < 0x10000) {
+      out.push_back(static_cast<char16_t>(cp));
+    } else {
+      out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    }
+    i += length;
+  }
+  return i;
+}
+
+std::size_t DecodeUtf16(std::string_view bytes, bool at_end, bool big_endian, std::u16string& out,
+                        bool& malformed) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t units = bytes.size() / 2;
+  const std::size_t start = out.size();
+  out.resize(start + units);
+  for (std::size_t k = 0; k < units; ++k) {
+    const unsigned hi = data[2 * k + (big_endian ? 0 : 1)];
+    const unsigned lo = data[2 * k + (big_endian ? 1 : 0)];
+    out[start + k] = static_cast<char16_t>((hi << 8) | lo);
+  }
+  if (at_end && bytes.size() % 2 != 0) malformed = true;
+  return units * 2;
+}
+
+// Appends the decoded units of `bytes` to `out`; returns the number of bytes consumed.
+std::size_t Decode(TextEncoding encoding, std::string_view bytes, bool at_end, std::u16string& out,
+                   bool& malformed) {
+  switch (encoding) {
+    case TextEncoding::kUtf8:
+      return DecodeUtf8(bytes, at_end, out, malformed);
+    case TextEncoding::kUtf16Le:
+      return DecodeUtf16(bytes, at_end, false, out, malformed);
+    case TextEncoding::kUtf16Be:
+      return DecodeUtf16(bytes, at_end, true, out, malformed);
+    case TextEncoding::kAnsi:
+      break;
+  }
+  return DecodeCp932(bytes, at_end, out);
+}
+
+// Cuts decoded text into lines at CR LF, CR and LF.
+class LineSplitter {
+ public:
+  explicit LineSplitter(const LineSink& sink) : sink_(sink) {}
+
+  std::u16string& text() { return text_; }
+
+  // Hands over every complete line of text(); at the end also an unfinished last line.
+  void Emit(bool at_end) {
+    const char16_t* data = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t start = 0;
+    if (skip_lf_ && size > 0) {
+      if (data[0] == u'\n') start = 1;
+      skip_lf_ = false;
+    }
+    for (std::size_t i = start; i < size; ++i) {
+      const char16_t c = data[i];
+      if (c != u'\n' && c != u'\r') continue;
+      sink_(std::u16string_view(data + start, i - start));
+      if (c == u'\r') {
+        if (i + 1 == size) {
+          skip_lf_ = true;
+        } else if (data[i + 1] == u'\n') {
+          ++i;
+        }
+      }
+      start = i + 1;
+    }
+    if (at_end && start < size) {
+      sink_(std::u16string_view(data + start, size - start));
+      start = size;
+    }
+    text_.erase(0, start);
+  }
+
+ private:
+  const LineSink& sink_;
+  std::u16string text_;
+  bool skip_lf_ = false;
+};
+
+// Decodes the whole source from `offset`; with no splitter it only checks that the bytes decode.
+bool DecodePass(ByteSource& source, std::size_t offset, TextEncoding encoding,
+                LineSplitter* splitter, std::string& piece) {
+  if (!source.Seek(offset)) return false;
+  std::u16string scratch;
+  std::size_t carry = 0;
+  for (;;) {
+    const std::ptrdiff_t n = source.Read(piece.data() + carry, piece.size() - carry);
+    if (n < 0) return false;
+    const bool at_end = n == 0;
+    const std::size_t have = carry + static_cast<std::size_t>(n);
+    std::u16string& out = splitter ? splitter->text() : scratch;
+    bool malformed = false;
+    const std::size_t used =
+        Decode(encoding, std::string_view(piece.data(), have), at_end, out, malformed);
+    if (malformed) return false;
+    if (splitter) {
+      splitter->Emit(at_end);
+    } else {
+      scratch.clear();
+    }
+    if (at_end) return true;
+    carry = have - used;
+    std::memmove(piece.data(), piece.data() + used, carry);
+  }
+}
+
+bool DecodeSource(ByteSource& source, TextEncoding& encoding, const LineSink& on_line) {
+  unsigned char head[3] = {};
+  const std::ptrdiff_t n = source.Read(reinterpret_cast<char*>(head), sizeof head);
+  if (n < 0) return false;
+  std::size_t offset = 0;
+  encoding = TextEncoding::kAnsi;
+  if (n >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) {
+    encoding = TextEncoding::kUtf8, offset = 3;
+  } else if (n >= 2 && head[0] == 0xFF && head[1] == 0xFE) {
+    encoding = TextEncoding::kUtf16Le, offset = 2;
+  } else if (n >= 2 && head[0] == 0xFE && head[1] == 0xFF) {
+    encoding = TextEncoding::kUtf16Be, offset = 2;
+  }
+  if (encoding == TextEncoding::kAnsi && !Cp932Available()) return false;
+  std::string piece(kPieceSize, '\0');
+  // Only byte-order-marked text can be malformed; check it all before handing over any line.
+  if (encoding != TextEncoding::kAnsi && !DecodePass(source, offset, encoding, nullptr, piece)) {
+    return false;
+  }
+  LineSplitter splitter(on_line);
+  return DecodePass(source, offset, encoding, &splitter, piece);
+}
+
+}  // namespace
+
+bool DecodeTextLines(std::string_view bytes, TextEncoding& encoding, const LineSink& on_line) {
+  MemorySource source(bytes);
+  return DecodeSource(source, encoding, on_line);
+}
+
+bool ReadTextLines(std::u16string_view path, TextEncoding& encoding, const LineSink& on_line) {
+  if (path.empty()) return false;
+  FileSource source(path);
+  return source.is_open() && DecodeSource(source, encoding, on_line);
+}
+
+bool LoadTextFile(std::u16string_view path, TextFileLines& out) {
+  out.lines.clear();
+  const bool ok = ReadTextLines(path, out.encoding,
+                                [&out](std::u16string_view line) { out.lines.emplace_back(line); });
+  if (!ok) out.lines.clear();
+  return ok;
+}
+
+}  // namespace vesk
