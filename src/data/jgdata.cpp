@@ -1,0 +1,95 @@
+#include "data/jgdata.h"
+
+namespace vesk {
+
+TJGdata::TJGdata() {
+  DataInit();
+}
+
+TJGdata::~TJGdata() = default;
+
+void TJGdata::DataInit() {
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = true;
+  w_IPNo = 0;
+  w_LGrp = 0, w_Lay = 0;
+  w_Col = 1, w_Ltp = 1, w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2.0, w_MjsH = 2.0, w_MjsD = 0.0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = u"<ＭＳ ゴシック>";
+  w_Attr = 0;
+  w_CrvNo = 0;
+  w_CrvFl = false;
+  w_DimFl = false;
+  w_PtCol = 1;
+  w_SlCol = 0;
+
+  MojiCode = false;
+  Jikukaku = 0;
+  ZumenFile.clear();
+  LGrpScale.fill(1.0);
+  ZumenXsize = 1189.0, ZumenYsize = 841.0;
+  Mojisyu.fill(TMojisyu{});
+  RGB.fill(0);
+  Zusun = false;
+  AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0;
+  CurLGrp = 0, CurLay = 0, CurCol = 1, CurLtp = 1, CurWid = 0, CurMjs = 1;
+  CurMjsW = 2.0, CurMjsH = 2.0, CurMjsD = 0.0;
+  CurMjsC = 1;
+  CurFont.clear();
+  IPoints.fill(TJwwIndPoint{});
+  IPointN = 0;
+  WidF = false;
+  LGrpStat.fill(0);
+  LGrpName.fill(std::u16string());
+  LayStat.fill(0);
+  LayName.fill(std::u16string());
+
+  DataFree();
+  EntSunLine = TJwwEntLine{};
+  EntSunLine.att.Col = 1;
+  EntSunLine.att.Ltp = 1;
+  EntSunLine.x2 = 1;
+
+  aCol = 0;
+  b_keyw.clear();
+  b_chA = false;
+  b_out1 = 0;
+}
+
+void TJGdata::DataFree() {
+  EntN = 0, EntNo = {};
+  EntLineN = 0, EntLine = {};
+  EntCircN = 0, EntCirc = {};
+  EntArcN = 0, EntArc = {};
+  EntTextN = 0, EntText = {};
+  EntPntN = 0, EntPnt = {};
+  EntMarkN = 0, EntMark = {};
+  EntDimN = 0, EntDim = {};
+  EntBlkN = 0, EntBlk = {};
+  EntSld2N = 0, EntSld2 = {};
+  EntSld3N = 0, EntSld3 = {};
+  EntSld4N = 0, EntSld4 = {};
+  EntSldCN = 0, EntSldC = {};
+  EntSldEN = 0, EntSldE = {};
+  EntSldON = 0, EntSldO = {};
+  EntSldGN = 0, EntSldG = {};
+}
+
+void TJGdata::SetEntNo(int a_yn, int a_no) {
+  ++EntN;
+  EntNo.push_back(TJwwEntNo{a_yn, a_no});
+}
+
+void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
+  at.IPNo = w_IPNo;
+  at.LGrp = w_LGrp;
+  at.Lay = w_Lay;
+  at.Col = w_Col;
+  at.Ltp = w_Ltp;
+  at.Wid = w_Wid;
+  at.Attr = w_Attr;
+}
+
+}  // namespace vesk

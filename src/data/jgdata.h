@@ -1,0 +1,143 @@
+#pragma once
+
+// TJGdata: the drawing container that holds one host selection — header values, layer tables,
+// indicated points, one list per entity kind — and the state the exchange-file reader keeps
+// between lines.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records.h"
+
+namespace vesk {
+
+// An entity list. Code outside the reader uses only indexing, size and iteration, with the
+// matching count field (EntLineN …) as the number of valid records.
+template <class T>
+using EntArray = std::vector<T>;
+
+// One entry of the text-kind table.
+struct TMojisyu {
+  double w = 3.0;  // character width
+  double h = 3.0;  // character height
+  double d = 0.0;  // spacing
+  int c = 2;       // colour number
+};
+
+class TJGdata {
+ public:
+  TJGdata();  // runs DataInit
+  virtual ~TJGdata();
+  TJGdata(const TJGdata&) = default;
+  TJGdata& operator=(const TJGdata&) = default;
+  TJGdata(TJGdata&&) noexcept = default;
+  TJGdata& operator=(TJGdata&&) noexcept = default;
+
+  // Sets every field to its start value and empties every list.
+  void DataInit();
+  // Releases the entity lists and EntNo.
+  void DataFree();
+
+  // Records the next entity in reading order: EntN grows by one, EntNo[EntN-1] = (a_yn, a_no).
+  void SetEntNo(int a_yn, int a_no);
+  // Fills `at` from the current reader state.
+  void SetEntAttr(TJwwEntAttr& at) const;
+
+  // Appends one entity of kind `kind` to `list`/`count`: records it in EntNo, grows the list and
+  // fills the new record's att from the reader state. Returns the new record.
+  template <class T>
+  T& AppendEnt(int kind, EntArray<T>& list, int& count) {
+    SetEntNo(kind, count);
+    ++count;
+    T& record = list.emplace_back();
+    SetEntAttr(record.att);
+    return record;
+  }
+
+  // Reads the exchange file `fn` into this container. False, with nothing read, when the file is
+  // missing or cannot be loaded.
+  bool OpenTempFile(std::u16string_view fn);
+  // Applies one line of the exchange file.
+  void ParseTempLine(std::u16string_view line);
+
+  // Reader state.
+  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs;
+  int w_IPNo;
+  int w_LGrp, w_Lay;
+  int w_Col, w_Ltp, w_Wid;
+  int w_Mjs;
+  double w_MjsW, w_MjsH, w_MjsD;
+  int w_MjsC;
+  int w_Mbs;
+  std::u16string w_Font;
+  int w_Attr;
+  int w_CrvNo;
+  bool w_CrvFl;
+  bool w_DimFl;
+  int w_PtCol;
+  int w_SlCol;
+
+  // Header values.
+  bool MojiCode;  // the file was decoded as UTF-8
+  double Jikukaku;
+  std::u16string ZumenFile;
+  std::array<double, 16> LGrpScale;
+  double ZumenXsize, ZumenYsize;
+  std::array<TMojisyu, 11> Mojisyu;  // index 1..10; entry 0 is unused
+  std::array<int, 357> RGB;          // index 1..356; entry 0 is unused
+  bool Zusun;                        // coordinates are paper units
+  double AreaX1, AreaY1, AreaX2, AreaY2;
+  int CurLGrp, CurLay, CurCol, CurLtp, CurWid, CurMjs;
+  double CurMjsW, CurMjsH, CurMjsD;
+  int CurMjsC;
+  std::u16string CurFont;
+  std::array<TJwwIndPoint, 100> IPoints;  // index 1..99
+  int IPointN;
+  bool WidF;
+  std::array<int, 16> LGrpStat;
+  std::array<std::u16string, 16> LGrpName;
+  std::array<int, 256> LayStat;             // index LGrp * 16 + Lay
+  std::array<std::u16string, 256> LayName;  // same index
+
+  // Entity lists: the count tells how many records are valid.
+  int EntN;
+  EntArray<TJwwEntNo> EntNo;
+  int EntLineN;
+  EntArray<TJwwEntLine> EntLine;
+  TJwwEntLine EntSunLine;  // the pending dimension line
+  int EntCircN;
+  EntArray<TJwwEntCircle> EntCirc;
+  int EntArcN;
+  EntArray<TJwwEntArc> EntArc;
+  int EntTextN;
+  EntArray<TJwwEntText> EntText;
+  int EntPntN;
+  EntArray<TJwwEntPnt> EntPnt;
+  int EntMarkN;
+  EntArray<TJwwEntMark> EntMark;
+  int EntDimN;
+  EntArray<TJwwEntDim> EntDim;
+  int EntBlkN;
+  EntArray<TJwwEntBlk> EntBlk;
+  int EntSld2N, EntSld3N, EntSld4N;
+  EntArray<TJwwEntSld2> EntSld2;
+  EntArray<TJwwEntSld3> EntSld3;
+  EntArray<TJwwEntSld4> EntSld4;
+  int EntSldCN, EntSldEN;
+  EntArray<TJwwEntSldC> EntSldC;
+  EntArray<TJwwEntSldC> EntSldE;
+  int EntSldON, EntSldGN;
+  EntArray<TJwwEntSldD> EntSldO;
+  EntArray<TJwwEntSldD> EntSldG;
+
+  int aCol;  // pen colour (0x00BBGGRR) that frames a picked point
+
+  // Search state.
+  std::u16string b_keyw;  // keyword
+  bool b_chA;             // draw every entity
+  int b_out1;             // number of texts holding the keyword
+};
+
+}  // namespace vesk

@@ -1,0 +1,198 @@
+#include <cmath>
+#include <string_view>
+
+#include "data/temp_line.h"
+#include "data/text_helpers.h"
+
+namespace vesk {
+namespace {
+
+struct Corner {
+  double x, y;
+};
+
+bool Coincide(Corner a, Corner b) {
+  return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.y - b.y) <= 1e-12;
+}
+
+// Line kind code of a text command word; -1 for any other word.
+int TextWordCode(std::u16string_view t0) {
+  static constexpr std::u16string_view kWords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                                   u"cp", u"ct", u"ck", u"cz", u"c2"};
+  for (int code = 0; code < 10; ++code) {
+    if (t0 == kWords[code]) return code;
+  }
+  return -1;
+}
+
+// The text fields of a text line; `record.att` is already filled from the reader state.
+void FillText(const TJGdata& jg, const TempTokens& t, int no, TJwwEntText& record) {
+  record.no = no;
+  record.cc = jg.w_Mbs;
+  record.cn = jg.w_Mjs;
+  if (record.cn >= 1 && record.cn <= 10) {
+    const TMojisyu& kind = jg.Mojisyu[record.cn];
+    record.mw = kind.w, record.mh = kind.h, record.md = kind.d;
+    record.att.Col = kind.c;
+  } else {
+    record.mw = jg.w_MjsW, record.mh = jg.w_MjsH, record.md = jg.w_MjsD;
+    record.att.Col = jg.w_MjsC;
+  }
+  record.x1 = ValReal(t[1]), record.y1 = ValReal(t[2]);
+  record.x2 = ValReal(t[3]), record.y2 = ValReal(t[4]);
+  record.fo = jg.w_Font;
+  record.st = t[5];
+}
+
+void AddText(TJGdata& jg, const TempTokens& t, int no) {
+  if (jg.w_DimFl && no == 2) {
+    TJwwEntDim& dim = jg.AppendEnt(kKindDim, jg.EntDim, jg.EntDimN);
+    dim.lin = jg.EntSunLine;
+    dim.lin.CrvNo = 0;
+    jg.SetEntAttr(dim.txt.att);
+    FillText(jg, t, 2, dim.txt);
+    return;
+  }
+  FillText(jg, t, no, jg.AppendEnt(kKindText, jg.EntText, jg.EntTextN));
+}
+
+void AddSolid2(TJGdata& jg, Corner a, Corner b) {
+  TJwwEntSld2& s = jg.AppendEnt(kKindSld2, jg.EntSld2, jg.EntSld2N);
+  s.Color = jg.w_SlCol;
+  s.x1 = a.x, s.y1 = a.y, s.x2 = b.x, s.y2 = b.y;
+}
+
+void AddSolid3(TJGdata& jg, Corner a, Corner b, Corner c) {
+  TJwwEntSld3& s = jg.AppendEnt(kKindSld3, jg.EntSld3, jg.EntSld3N);
+  s.Color = jg.w_SlCol;
+  s.x1 = a.x, s.y1 = a.y, s.x2 = b.x, s.y2 = b.y, s.x3 = c.x, s.y3 = c.y;
+}
+
+// A three-corner "sl" line: coinciding corners reduce it to a two-corner solid.
+void AddSolidOf3(TJGdata& jg, Corner p1, Corner p2, Corner p3) {
+  if (Coincide(p1, p2)) {
+    AddSolid2(jg, p1, p3);
+  } else if (Coincide(p2, p3)) {
+    AddSolid2(jg, p1, p2);
+  } else {
+    AddSolid3(jg, p1, p2, p3);
+  }
+}
+
+// A four-corner "sl" line: coinciding corners reduce it to a solid of fewer corners.
+void AddSolidOf4(TJGdata& jg, Corner p1, Corner p2, Corner p3, Corner p4) {
+  if (Coincide(p1, p2) && Coincide(p1, p3)) {
+    AddSolid2(jg, p1, p4);
+  } else if (Coincide(p2, p3) && Coincide(p2, p4)) {
+    AddSolid2(jg, p1, p2);
+  } else if (Coincide(p1, p2) && Coincide(p3, p4)) {
+    AddSolid2(jg, p1, p3);
+  } else if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) {
+    AddSolid3(jg, p1, p2, p3);
+  } else if (Coincide(p3, p1) || Coincide(p3, p2)) {
+    AddSolid3(jg, p1, p2, p4);
+  } else if (Coincide(p2, p1)) {
+    AddSolid3(jg, p1, p3, p4);
+  } else {
+    TJwwEntSld4& s = jg.AppendEnt(kKindSld4, jg.EntSld4, jg.EntSld4N);
+    s.Color = jg.w_SlCol;
+    s.x1 = p1.x, s.y1 = p1.y, s.x2 = p2.x, s.y2 = p2.y;
+    s.x3 = p3.x, s.y3 = p3.y, s.x4 = p4.x, s.y4 = p4.y;
+  }
+}
+
+template <class T>
+void FillCurvedSolid(const TJGdata& jg, const TempTokens& t, T& s) {
+  s.Color = jg.w_SlCol;
+  s.cx = ValReal(t[1]), s.cy = ValReal(t[2]), s.cr = ValReal(t[3]);
+  s.he = ValReal(t[4]), s.ka = ValReal(t[5]);
+  s.sa = ValReal(t[6]), s.da = ValReal(t[7]);
+}
+
+void AddCircularSolid(TJGdata& jg, const TempTokens& t, int kind, EntArray<TJwwEntSldC>& list,
+                      int& count) {
+  TJwwEntSldC& s = jg.AppendEnt(kind, list, count);
+  FillCurvedSolid(jg, t, s);
+  s.fl = ValInt(t[8]);
+}
+
+void AddRingSolid(TJGdata& jg, const TempTokens& t, int kind, EntArray<TJwwEntSldD>& list,
+                  int& count) {
+  TJwwEntSldD& s = jg.AppendEnt(kind, list, count);
+  FillCurvedSolid(jg, t, s);
+  s.ri = ValReal(t[8]);
+}
+
+// Rules for every entity but the plain segment; false when none takes the line.
+bool AddEntity(TJGdata& jg, const TempTokens& t) {
+  const int n = t.count();
+  const std::u16string_view t0 = t[0];
+  const auto corner = [&t](int k) { return Corner{ValReal(t[k]), ValReal(t[k + 1])}; };
+  int text_code = -1;
+  if (t0 == u"ci" && n == 4) {
+    TJwwEntCircle& c = jg.AppendEnt(kKindCircle, jg.EntCirc, jg.EntCircN);
+    c.cx = ValReal(t[1]), c.cy = ValReal(t[2]), c.cr = ValReal(t[3]);
+  } else if (t0 == u"ci" && n >= 8) {
+    TJwwEntArc& a = jg.AppendEnt(kKindArc, jg.EntArc, jg.EntArcN);
+    a.cx = ValReal(t[1]), a.cy = ValReal(t[2]), a.cr = ValReal(t[3]);
+    a.sa = ValReal(t[4]), a.ea = ValReal(t[5]);
+    a.he = ValReal(t[6]), a.ka = ValReal(t[7]);
+  } else if (n >= 6 && (text_code = TextWordCode(t0)) >= 0) {
+    AddText(jg, t, text_code);
+  } else if (t0 == u"pt" && n == 3) {
+    TJwwEntPnt& p = jg.AppendEnt(kKindPoint, jg.EntPnt, jg.EntPntN);
+    p.px = ValReal(t[1]), p.py = ValReal(t[2]);
+    p.att.Col = jg.w_PtCol;
+  } else if (t0 == u"pt" && n >= 6) {
+    TJwwEntMark& m = jg.AppendEnt(kKindMark, jg.EntMark, jg.EntMarkN);
+    m.px = ValReal(t[1]), m.py = ValReal(t[2]);
+    m.att.Col = jg.w_PtCol;
+    m.bai = ValReal(t[3]), m.ang = ValReal(t[4]);
+    m.cod = ValInt(t[5]);
+  } else if (t0 == u"BL" && n >= 4) {
+    TJwwEntBlk& b = jg.AppendEnt(kKindBlock, jg.EntBlk, jg.EntBlkN);
+    b.px = ValReal(t[1]), b.py = ValReal(t[2]);
+    b.nam = t[3];
+  } else if (t0 == u"sl" && n == 5) {
+    AddSolid2(jg, corner(1), corner(3));
+  } else if (t0 == u"sl" && n == 7) {
+    AddSolidOf3(jg, corner(1), corner(3), corner(5));
+  } else if (t0 == u"sl" && n >= 9) {
+    AddSolidOf4(jg, corner(1), corner(3), corner(5), corner(7));
+  } else if (t0 == u"sc" && n >= 9) {
+    AddCircularSolid(jg, t, kKindSldC, jg.EntSldC, jg.EntSldCN);
+  } else if (t0 == u"se" && n >= 9) {
+    AddCircularSolid(jg, t, kKindSldE, jg.EntSldE, jg.EntSldEN);
+  } else if (t0 == u"so" && n >= 9) {
+    AddRingSolid(jg, t, kKindSldO, jg.EntSldO, jg.EntSldON);
+  } else if (t0 == u"sg" && n >= 9) {
+    AddRingSolid(jg, t, kKindSldG, jg.EntSldG, jg.EntSldGN);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ApplyEntityLine(TJGdata& jg, const TempTokens& t) {
+  if (AddEntity(jg, t)) {
+    jg.w_Attr = 0;
+    jg.w_IPNo = 0;
+    jg.w_CrvFl = false;
+    jg.w_DimFl = false;
+    return true;
+  }
+  if (t.count() != 4) return false;
+  // Four numbers: a segment, or in dimension mode the pending dimension line.
+  TJwwEntLine& line = jg.w_DimFl ? jg.EntSunLine : jg.AppendEnt(kKindLine, jg.EntLine, jg.EntLineN);
+  if (jg.w_DimFl) jg.SetEntAttr(line.att);
+  line.CrvNo = (jg.w_CrvFl && !jg.w_DimFl) ? jg.w_CrvNo : 0;
+  line.x1 = ValReal(t[0]), line.y1 = ValReal(t[1]);
+  line.x2 = ValReal(t[2]), line.y2 = ValReal(t[3]);
+  jg.w_Attr = 0;
+  jg.w_IPNo = 0;
+  return true;
+}
+
+}  // namespace vesk

@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <string>
+
+#include "data/temp_line.h"
+#include "data/text_helpers.h"
+
+namespace vesk {
+namespace {
+
+// A layer-group or layer code: the one character after the two-letter word, read as a hex digit.
+int LayerCode(std::u16string_view t0) {
+  const int g = ValInt(u"$" + CharAt(t0, 2));
+  return (g >= 0 && g <= 15) ? g : 0;
+}
+
+// The rest of t0 after `skip` characters, then each further token after one blank.
+std::u16string JoinedName(const TempTokens& t, int skip) {
+  std::u16string name = TextFrom(t[0], skip);
+  for (int k = 1; k < t.count(); ++k) {
+    name.push_back(u' ');
+    name.append(t[k]);
+  }
+  return name;
+}
+
+// "hp<number>[marker] x y": sets an indicated point.
+void IndicatedPoint(TJGdata& jg, const TempTokens& t) {
+  const std::u16string_view t0 = t[0];
+  std::u16string s = TextFrom(t0, 2);
+  int kind = 0;
+  static constexpr std::u16string_view kMarkers[] = {u"-", u"ln", u"ci", u"ch"};
+  for (int m = 0; m < 4; ++m) {
+    const int r = IndexOfText(kMarkers[m], t0);
+    if (r >= 0) {
+      s = TextPart(t0, 2, r - 2);
+      kind = m + 1;
+    }
+  }
+  const int p = ValInt(s);
+  if (p < 1 || p > 99) return;
+  jg.IPoints[p] = TJwwIndPoint{true, ValReal(t[1]), ValReal(t[2]), kind};
+  ++jg.IPointN;
+}
+
+// "hhp<number>[marker]": the indicated-point number of the next entity.
+void IndicatedPointNumber(TJGdata& jg, std::u16string_view t0) {
+  int f = TextLen(t0);
+  for (std::u16string_view marker : {u"ln", u"ci", u"ch"}) {
+    const int r = IndexOfText(marker, t0);
+    if (r >= 3) f = r - 3;
+  }
+  jg.w_IPNo = ValInt(TextPart(t0, 3, f));
+}
+
+}  // namespace
+
+bool ApplyHeaderLine(TJGdata& jg, const TempTokens& t) {
+  const int n = t.count();
+  const std::u16string_view t0 = t[0];
+  const auto real = [&t](int k) { return ValReal(t[k]); };
+  const auto integer = [&t](int k) { return ValInt(t[k]); };
+
+  if (t0.find(u"file=") != std::u16string_view::npos) {
+    jg.ZumenFile = TextFrom(t0, 5);
+  } else if (t0 == u"hk" && n >= 2) {
+    jg.Jikukaku = real(1);
+  } else if (t0 == u"hs" && n >= 17) {
+    for (int k = 0; k < 16; ++k)
+      jg.LGrpScale[k] = real(k + 1);
+  } else if (t0 == u"hzs" && n >= 3) {
+    jg.ZumenXsize = real(1);
+    jg.ZumenYsize = real(2);
+  } else if (t0 == u"hcw" && n >= 11) {
+    for (int k = 1; k <= 10; ++k)
+      jg.Mojisyu[k].w = real(k);
+  } else if (t0 == u"hch" && n >= 11) {
+    for (int k = 1; k <= 10; ++k)
+      jg.Mojisyu[k].h = real(k);
+  } else if (t0 == u"hcd" && n >= 11) {
+    for (int k = 1; k <= 10; ++k)
+      jg.Mojisyu[k].d = real(k);
+  } else if (t0 == u"hcc" && n >= 11) {
+    for (int k = 1; k <= 10; ++k)
+      jg.Mojisyu[k].c = integer(k);
+  } else if (t0 == u"bz") {
+    jg.Zusun = true;
+  } else if (t0 == u"hn" && n >= 5) {
+    jg.AreaX1 = real(1), jg.AreaY1 = real(2), jg.AreaX2 = real(3), jg.AreaY2 = real(4);
+  } else if (t0 == u"hrgb" && n >= 9) {
+    const int last = std::min(n - 1, static_cast<int>(jg.RGB.size()) - 1);
+    for (int k = 1; k <= last; ++k)
+      jg.RGB[k] = integer(k);
+  } else if (t0.starts_with(u"lgn")) {
+    jg.LGrpName[jg.w_LGrp] = JoinedName(t, 3);
+  } else if (t0.starts_with(u"lyn")) {
+    jg.LayName[jg.w_LGrp * 16 + jg.w_Lay] = JoinedName(t, 3);
+  } else if (t0.starts_with(u"lg")) {
+    const int g = LayerCode(t0);
+    if (jg.w_FlgLGrp) jg.CurLGrp = g, jg.w_FlgLGrp = false;
+    jg.w_LGrp = g;
+    if (n >= 2) jg.LGrpStat[jg.w_LGrp] = integer(1);
+    jg.w_CrvFl = false;
+  } else if (t0.starts_with(u"ly")) {
+    const int g = LayerCode(t0);
+    if (jg.w_FlgLay) jg.CurLay = g, jg.w_FlgLay = false;
+    jg.w_Lay = g;
+    if (n >= 2) jg.LayStat[jg.w_LGrp * 16 + jg.w_Lay] = integer(1);
+    jg.w_CrvFl = false;
+  } else if (t0.starts_with(u"lc")) {
+    const int c = ValInt(t0.substr(2));
+    if (jg.w_FlgCol) jg.CurCol = c, jg.w_FlgCol = false;
+    jg.w_Col = c;
+    if (c == 10 && n >= 2) jg.w_SlCol = integer(1);
+    jg.w_CrvFl = false;
+  } else if (t0.starts_with(u"lt")) {
+    jg.w_Ltp = ValInt(t0.substr(2));
+    if (jg.w_FlgLtp) jg.CurLtp = jg.w_Ltp, jg.w_FlgLtp = false;
+    jg.w_CrvFl = false;
+  } else if (t0.starts_with(u"lw")) {
+    jg.w_Wid = ValInt(t0.substr(2));
+    if (jg.w_FlgWid) jg.CurWid = jg.w_Wid, jg.w_FlgWid = false;
+    jg.WidF = true;
+    jg.w_CrvFl = false;
+  } else if (t0.starts_with(u"cn$")) {
+    const std::u16string f = TextFrom(t0, 3);
+    if (jg.CurFont.empty()) jg.CurFont = f;
+    jg.w_Font = f;
+    jg.w_CrvFl = false;
+  } else if (t0.starts_with(u"cn")) {
+    const int k = ValInt(t0.substr(2));
+    const bool free_size = k == 0 && n >= 5;
+    if (jg.w_FlgMjs) {
+      jg.CurMjs = k;
+      if (free_size) {
+        jg.CurMjsW = real(1), jg.CurMjsH = real(2), jg.CurMjsD = real(3);
+        jg.CurMjsC = integer(4);
+      }
+      jg.w_FlgMjs = false;
+    }
+    jg.w_Mjs = k;
+    if (free_size) {
+      jg.w_MjsW = real(1), jg.w_MjsH = real(2), jg.w_MjsD = real(3);
+      jg.w_MjsC = integer(4);
+    }
+    jg.w_CrvFl = false;
+  } else if (t0.starts_with(u"cc")) {
+    const int a = ValInt(CharAt(t0, 2));
+    jg.w_Mbs = (a >= 0 && a <= 8) ? a : 0;
+    jg.w_CrvFl = false;
+  } else if (t0.size() == 2 && t0[0] == u'z' && t0[1] >= u'1' && t0[1] <= u'5') {
+    jg.w_Attr |= 1 << (t0[1] - u'1');
+  } else if (t0.starts_with(u"pn")) {
+    jg.w_PtCol = ValInt(t0.substr(2));
+    jg.w_CrvFl = false;
+  } else if (t0 == u"pl") {
+    ++jg.w_CrvNo;
+    jg.w_CrvFl = true;
+    jg.w_DimFl = false;
+  } else if (t0 == u"msg") {
+    jg.w_DimFl = true;
+    jg.w_CrvFl = false;
+  } else if (t0 == u"#") {
+    jg.w_CrvFl = false;
+    jg.w_DimFl = false;
+  } else if (t0.starts_with(u"hp") && n >= 3) {
+    IndicatedPoint(jg, t);
+  } else if (t0.starts_with(u"hhp")) {
+    IndicatedPointNumber(jg, t0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vesk

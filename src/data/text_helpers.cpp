@@ -1,0 +1,301 @@
+#include "data/text_helpers.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/file_exists.h"
+
+namespace vesk {
+namespace {
+
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+int HexValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+std::u16string Widen(std::string_view ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
+
+// Decimal digits and exponent of a finite non-zero magnitude, rounded to at most 15 significant
+// digits and as short as still reads back when that fits: value = 0.d1d2... * 10^(exp10 + 1).
+void DecimalDigits(double magnitude, std::string& digits, int& exp10) {
+  char buffer[64];
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  std::string_view text(buffer, result.ptr - buffer);
+  std::size_t e = text.find('e');
+  std::size_t mantissa_digits = text.substr(0, e).size() - (text.find('.') < e ? 1 : 0);
+  if (mantissa_digits > 15) {
+    result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    text = std::string_view(buffer, result.ptr - buffer);
+    e = text.find('e');
+  }
+  digits.clear();
+  for (char c : text.substr(0, e)) {
+    if (c != '.') digits.push_back(c);
+  }
+  while (digits.size() > 1 && digits.back() == '0')
+    digits.pop_back();
+  const std::string_view exponent = text.substr(e + 1);
+  const bool negative = exponent.front() == '-';
+  std::from_chars(exponent.data() + 1, exponent.data() + exponent.size(), exp10);
+  if (negative) exp10 = -exp10;
+}
+
+char32_t UpperCodePoint(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? c - 0x20 : c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  if (c == 0xFF) return 0x178;
+  if (c >= 0x100 && c <= 0x137 && c != 0x131) return c & ~1u;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+  if (c >= 0x14A && c <= 0x177) return c & ~1u;
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 0x20;
+  if (c == 0x3C2) return 0x3A3;
+  if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+  if (c >= 0xFF41 && c <= 0xFF5A) return c - 0x20;
+  return c;
+}
+
+}  // namespace
+
+int ValInt(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == u' ')
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  int base = 10;
+  if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+    base = 16, i += 1;
+  } else if (i + 1 < text.size() && text[i] == u'0' &&
+             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    base = 16, i += 2;
+  }
+  if (i >= text.size()) return 0;
+  const std::int64_t limit = negative ? std::int64_t{INT_MAX} + 1 : INT_MAX;
+  std::int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const int digit = base == 16 ? HexValue(text[i]) : (IsDigit(text[i]) ? text[i] - u'0' : -1);
+    if (digit < 0) return 0;
+    value = value * base + digit;
+    if (value > limit) return 0;
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+double ValReal(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == u' ')
+    ++i;
+  std::string ascii;
+  ascii.reserve(text.size() - i);
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    if (text[i] == u'-') ascii.push_back('-');
+    ++i;
+  }
+  bool mantissa_digit = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    ascii.push_back(static_cast<char>(text[i]));
+    mantissa_digit = true;
+  }
+  if (i < text.size() && text[i] == u'.') {
+    ascii.push_back('.');
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) {
+      ascii.push_back(static_cast<char>(text[i]));
+      mantissa_digit = true;
+    }
+  }
+  if (!mantissa_digit) return 0;
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+    ascii.push_back('e');
+    ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+      ascii.push_back(static_cast<char>(text[i]));
+      ++i;
+    }
+    bool exponent_digit = false;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      ascii.push_back(static_cast<char>(text[i]));
+      exponent_digit = true;
+    }
+    if (!exponent_digit) return 0;
+  }
+  if (i != text.size()) return 0;
+  double value = 0;
+  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) return 0;
+  return value;
+}
+
+std::u16string IntText(int value) {
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return Widen(std::string_view(buffer, result.ptr - buffer));
+}
+
+std::u16string RealText(double value) {
+  if (std::isnan(value)) return u"NAN";
+  if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
+  if (value == 0) return u"0";
+  std::string digits;
+  int exp10 = 0;
+  DecimalDigits(std::fabs(value), digits, exp10);
+  std::string out = value < 0 ? "-" : "";
+  const int count = static_cast<int>(digits.size());
+  if (exp10 >= -5 && exp10 < 15) {
+    if (exp10 >= 0) {
+      for (int k = 0; k <= exp10; ++k)
+        out.push_back(k < count ? digits[k] : '0');
+      if (count > exp10 + 1) out += "." + digits.substr(exp10 + 1);
+    } else {
+      out += "0." + std::string(-exp10 - 1, '0') + digits;
+    }
+  } else {
+    out.push_back(digits[0]);
+    if (count > 1) out += "." + digits.substr(1);
+    out += "E" + std::to_string(exp10);
+  }
+  return Widen(out);
+}
+
+int RoundHalfAway(double x) {
+  if (std::isnan(x)) return 0;
+  const double rounded = x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
+  if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(rounded);
+}
+
+double RoundToStep(double value, double step) {
+  if (step == 0) return 0;
+  const double n = std::trunc(std::fabs(value) / step + 0.5);
+  return value < 0 ? -(step * n) : step * n;
+}
+
+int TextLen(std::u16string_view text) {
+  return static_cast<int>(text.size());
+}
+
+std::u16string CharAt(std::u16string_view text, int pos) {
+  if (pos < 0 || pos >= TextLen(text)) return {};
+  return std::u16string(1, text[pos]);
+}
+
+std::u16string UpperText(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out)
+    c = static_cast<char16_t>(UpperCodePoint(c));
+  return out;
+}
+
+int IndexOfText(std::u16string_view part, std::u16string_view text) {
+  if (part.empty()) return -1;
+  const std::size_t pos = text.find(part);
+  return pos == std::u16string_view::npos ? -1 : static_cast<int>(pos);
+}
+
+std::u16string TextFrom(std::u16string_view text, int start) {
+  if (start < 0) start = 0;
+  if (start >= TextLen(text)) return {};
+  return std::u16string(text.substr(start));
+}
+
+std::u16string TextPart(std::u16string_view text, int start, int count) {
+  if (start < 0) start = 0;
+  if (count <= 0 || start >= TextLen(text)) return {};
+  return std::u16string(text.substr(start, count));
+}
+
+bool IsHalfWidth(char16_t c) {
+  return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
+}
+
+bool IsHalfWidth(std::u16string_view one_char) {
+  return !one_char.empty() && IsHalfWidth(one_char.front());
+}
+
+int SurrogateAt(std::u16string_view text, int pos) {
+  if (pos < 0 || pos >= TextLen(text)) return -1;
+  for (int i = 0; i <= pos;) {
+    const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < TextLen(text) &&
+                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    if (!pair) {
+      ++i;
+      continue;
+    }
+    if (pos == i) return 1;
+    if (pos == i + 1) return 2;
+    i += 2;
+  }
+  return 0;
+}
+
+int SurrogateKind(std::u16string_view text) {
+  if (text.empty()) return 0;
+  if (text[0] >= 0xD800 && text[0] <= 0xDBFF) return 1;
+  if (text[0] >= 0xDC00 && text[0] <= 0xDFFF) return 2;
+  return 0;
+}
+
+int SplitCommaText(std::u16string_view text, std::vector<std::u16string>& items) {
+  items.clear();
+  text = text.substr(0, text.find(u'\0'));  // a NUL ends the text, as in a C string
+  const auto is_space = [](char16_t c) { return c >= 0x01 && c <= 0x20; };
+  std::size_t i = 0;
+  while (i < text.size() && is_space(text[i]))
+    ++i;
+  while (i < text.size()) {
+    std::u16string item;
+    if (text[i] == u'"') {
+      for (++i; i < text.size(); ++i) {
+        if (text[i] == u'"') {
+          if (i + 1 < text.size() && text[i + 1] == u'"') {
+            item.push_back(u'"');
+            ++i;
+          } else {
+            ++i;
+            break;
+          }
+        } else {
+          item.push_back(text[i]);
+        }
+      }
+    } else {
+      while (i < text.size() && text[i] > 0x20 && text[i] != u',')
+        item.push_back(text[i++]);
+    }
+    items.push_back(std::move(item));
+    while (i < text.size() && is_space(text[i]))
+      ++i;
+    if (i < text.size() && text[i] == u',') {
+      if (i + 1 == text.size()) items.emplace_back();
+      for (++i; i < text.size() && is_space(text[i]);)
+        ++i;
+    }
+  }
+  return static_cast<int>(items.size());
+}
+
+std::u16string AddPathDelimiter(std::u16string_view folder) {
+  std::u16string out(folder);
+  if (out.empty() || (out.back() != u'\\' && out.back() != u'/')) out.push_back(u'\\');
+  return out;
+}
+
+bool FileFound(std::u16string_view path) {
+  return !path.empty() && PlatformFileExists(path);
+}
+
+}  // namespace vesk
