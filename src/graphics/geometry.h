@@ -1,0 +1,23 @@
+// Plane geometry helpers shared by the primitives, the drawers and the picker.
+#pragma once
+
+namespace vesk {
+
+// A point in drawing units, y upwards.
+struct TGraph_Point {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// Rotation of (x, y) about (cx, cy) by a radians, counter-clockwise.
+double RotateX(double x, double y, double cx, double cy, double a);
+double RotateY(double x, double y, double cx, double cy, double a);
+// Direction of (dx, dy) in radians, 0 <= result < 6.28318530717958; a null
+// vector and directions within 1e-10 of 0 give 0.
+double GetAngle(double dx, double dy);
+double GetDistance(double x1, double y1, double x2, double y2);
+bool IsSameValue(double a, double b);
+bool IsSamePoint(double x1, double y1, double x2, double y2);
+void SwapValue(double& a, double& b);
+
+}  // namespace vesk
