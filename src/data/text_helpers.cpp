@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/file_exists.h"
+#include "platform/file_system.h"
 
 namespace vesk {
 namespace {
@@ -295,7 +295,7 @@ std::u16string AddPathDelimiter(std::u16string_view folder) {
 }
 
 bool FileFound(std::u16string_view path) {
-  return !path.empty() && PlatformFileExists(path);
+  return !path.empty() && FileExists(std::u16string(path));
 }
 
 }  // namespace vesk

@@ -1,0 +1,31 @@
+#include "search/search_hits.h"
+
+namespace vesk {
+
+bool BeginsWithKeyword(std::u16string_view st, std::u16string_view keyw) {
+  return !keyw.empty() && st.starts_with(keyw);
+}
+
+void SearchStrings(const TJGdata& jg, SearchHitList& hits) {
+  hits.SearchHits.clear();
+  const auto add = [&hits, &jg](int itp, int idx, const TJwwEntText& text) {
+    if (BeginsWithKeyword(text.st, jg.b_keyw)) {
+      hits.SearchHits.push_back(TSearchStr{itp, idx, text.x1, text.y1, text.st});
+    }
+  };
+  for (int i = 0; i < jg.EntTextN; ++i)
+    add(0, i, jg.EntText[i]);
+  for (int j = 0; j < jg.EntDimN; ++j)
+    add(1, j, jg.EntDim[j].txt);
+  hits.SearchHitN = static_cast<int>(hits.SearchHits.size());
+}
+
+int CountKeywordTexts(const TJGdata& jg) {
+  int count = 0;
+  for (int i = 0; i < jg.EntTextN; ++i) {
+    if (BeginsWithKeyword(jg.EntText[i].st, jg.b_keyw)) ++count;
+  }
+  return count;
+}
+
+}  // namespace vesk
