@@ -1,0 +1,250 @@
+#include "qt/qt_canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPolygon>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+namespace vesk {
+
+namespace {
+
+QColor ToQColor(Color c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QRgb ToQRgb(Color c) {
+  return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+Qt::PenStyle ToQt(PenStyle s) {
+  switch (s) {
+    case PenStyle::Solid:
+      return Qt::SolidLine;
+    case PenStyle::Dash:
+      return Qt::DashLine;
+    case PenStyle::Dot:
+      return Qt::DotLine;
+    case PenStyle::DashDot:
+      return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+      return Qt::DashDotDotLine;
+    case PenStyle::Clear:
+      return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+// Qt's forward diagonal pattern runs from upper left down to lower right and
+// its backward diagonal from lower left up to upper right, as ours do.
+Qt::BrushStyle ToQt(BrushStyle s) {
+  switch (s) {
+    case BrushStyle::Clear:
+      return Qt::NoBrush;
+    case BrushStyle::Solid:
+      return Qt::SolidPattern;
+    case BrushStyle::Horizontal:
+      return Qt::HorPattern;
+    case BrushStyle::Vertical:
+      return Qt::VerPattern;
+    case BrushStyle::FDiagonal:
+      return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal:
+      return Qt::BDiagPattern;
+    case BrushStyle::Cross:
+      return Qt::CrossPattern;
+    case BrushStyle::DiagCross:
+      return Qt::DiagCrossPattern;
+  }
+  return Qt::NoBrush;
+}
+
+// The face at a pixel size whose ascent plus descent is the requested cell
+// height.
+QFont ToQFont(const FontRequest& f) {
+  QFont font(QString::fromStdU16String(f.face));
+  const int cell = std::max(1, std::abs(f.height));
+  font.setPixelSize(cell);
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(f.weight, 100, 900)));
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  font.setStrikeOut(f.strikeOut);
+  const QFontMetrics metrics(font);
+  const int natural = metrics.ascent() + metrics.descent();
+  if (natural > cell) font.setPixelSize(std::max(1, cell * cell / natural));
+  return font;
+}
+
+// Corners of a rectangle are pulled in to this distance outside the image;
+// the visible part stays the same and nothing overflows.
+constexpr long long kMargin = 1 << 16;
+
+}  // namespace
+
+QtCanvas::QtCanvas(int width, int height)
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+  painter_.begin(&image_);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  bits_ = image_.bits();
+  bytesPerLine_ = image_.bytesPerLine();
+}
+
+QtCanvas::~QtCanvas() {
+  painter_.end();
+}
+
+QImage QtCanvas::CopyPixels(int x, int y, int w, int h) const {
+  return image_.copy(x, y, w, h);
+}
+
+void QtCanvas::SetPenColor(Color color) {
+  penColor_ = color;
+  stale_ = true;
+}
+
+void QtCanvas::SetPenWidth(int width) {
+  penWidth_ = width;
+  stale_ = true;
+}
+
+void QtCanvas::SetPenStyle(PenStyle style) {
+  penStyle_ = style;
+  stale_ = true;
+}
+
+void QtCanvas::SetPenMode(PenMode mode) {
+  penMode_ = mode;
+  stale_ = true;
+}
+
+void QtCanvas::SetBrushColor(Color color) {
+  brushColor_ = color;
+  stale_ = true;
+}
+
+void QtCanvas::SetBrushStyle(BrushStyle style) {
+  brushStyle_ = style;
+  stale_ = true;
+}
+
+void QtCanvas::Prepare() {
+  if (!stale_) return;
+  // Widths 0 and 1 are both the one-pixel cosmetic pen.
+  QPen pen(ToQColor(penColor_), penWidth_ <= 1 ? 0 : penWidth_, ToQt(penStyle_), Qt::FlatCap,
+           Qt::MiterJoin);
+  painter_.setPen(pen);
+  painter_.setBrush(QBrush(ToQColor(brushColor_), ToQt(brushStyle_)));
+  painter_.setCompositionMode(penMode_ == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                       : QPainter::CompositionMode_SourceOver);
+  stale_ = false;
+}
+
+void QtCanvas::UseCopyMode() {
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  stale_ = true;
+}
+
+void QtCanvas::MoveTo(int x, int y) {
+  position_ = QPoint(x, y);
+}
+
+void QtCanvas::LineTo(int x, int y) {
+  const QPoint to(x, y);
+  // A line to the current position has no pixels once its end is left out.
+  if (to != position_) {
+    Prepare();
+    painter_.drawLine(position_, to);
+  }
+  position_ = to;
+}
+
+void QtCanvas::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = ToQRgb(color);
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  long long left = std::min(x1, x2);
+  long long right = std::max(x1, x2);
+  long long top = std::min(y1, y2);
+  long long bottom = std::max(y1, y2);
+  if (right <= left || bottom <= top) return;
+  left = std::max(left, -kMargin);
+  top = std::max(top, -kMargin);
+  right = std::min(right, image_.width() + kMargin);
+  bottom = std::min(bottom, image_.height() + kMargin);
+  if (right <= left || bottom <= top) return;
+  Prepare();
+  const QRect inside(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                     static_cast<int>(bottom - top));
+  if (brushStyle_ != BrushStyle::Clear) painter_.fillRect(inside, painter_.brush());
+  if (penStyle_ != PenStyle::Clear) {
+    // The outline runs along the outermost pixels of the covered area.
+    const QPoint corners[4] = {inside.topLeft(), inside.topRight(), inside.bottomRight(),
+                               inside.bottomLeft()};
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolygon(corners, 4);
+    painter_.restore();
+  }
+}
+
+void QtCanvas::Polyline(std::span<const PixelPoint> points) {
+  if (points.size() < 2) return;
+  Prepare();
+  QPolygon poly(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  }
+  painter_.drawPolyline(poly);
+}
+
+void QtCanvas::Polygon(std::span<const PixelPoint> points) {
+  if (points.size() < 2) return;
+  Prepare();
+  QPolygon poly(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  }
+  painter_.drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void QtCanvas::TextOut(int x, int y, const FontRequest& font, Color color,
+                       std::u16string_view text) {
+  const QFont qfont = ToQFont(font);
+  const QFontMetrics metrics(qfont);
+  UseCopyMode();
+  painter_.save();
+  painter_.setFont(qfont);
+  painter_.setPen(ToQColor(color));
+  painter_.translate(x, y);
+  // Escapement in tenths of a degree, counter-clockwise on screen.
+  painter_.rotate(-font.escapement / 10.0);
+  painter_.drawText(0, metrics.ascent(),
+                    QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  painter_.restore();
+}
+
+TextSize QtCanvas::TextExtent(const FontRequest& font, std::u16string_view text) {
+  const QFontMetrics metrics(ToQFont(font));
+  const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  return {metrics.horizontalAdvance(s), metrics.height()};
+}
+
+void QtCanvas::DrawBitmap(int x, int y, int w, int h, std::span<const Color> pixels) {
+  if (w <= 0 || h <= 0 || pixels.size() < static_cast<std::size_t>(w) * h) return;
+  QImage block(w, h, QImage::Format_RGB32);
+  for (int row = 0; row < h; ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(block.scanLine(row));
+    for (int col = 0; col < w; ++col)
+      line[col] = ToQRgb(pixels[std::size_t(row) * w + col]);
+  }
+  UseCopyMode();
+  painter_.drawImage(x, y, block);
+}
+
+}  // namespace vesk

@@ -1,0 +1,67 @@
+// The canvas on a QImage through QPainter: aliased, flat line ends so that a
+// line leaves its end pixel, pattern brushes on a transparent background.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "graphics/canvas.h"
+
+namespace vesk {
+
+class QtCanvas final : public Canvas {
+ public:
+  // A width x height image, filled white.
+  QtCanvas(int width, int height);
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+  ~QtCanvas() override;
+
+  // The picture so far. Copy it with CopyPixels, not by value, while drawing
+  // goes on: a shallow copy would share the buffer being painted.
+  const QImage& Image() const { return image_; }
+  // A deep copy of a block of pixels.
+  QImage CopyPixels(int x, int y, int w, int h) const;
+
+  void SetPenColor(Color color) override;
+  Color PenColor() const override { return penColor_; }
+  void SetPenWidth(int width) override;
+  void SetPenStyle(PenStyle style) override;
+  void SetPenMode(PenMode mode) override;
+  void SetBrushColor(Color color) override;
+  void SetBrushStyle(BrushStyle style) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void SetPixel(int x, int y, Color color) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Polyline(std::span<const PixelPoint> points) override;
+  void Polygon(std::span<const PixelPoint> points) override;
+  void TextOut(int x, int y, const FontRequest& font, Color color,
+               std::u16string_view text) override;
+  TextSize TextExtent(const FontRequest& font, std::u16string_view text) override;
+  void DrawBitmap(int x, int y, int w, int h, std::span<const Color> pixels) override;
+
+ private:
+  // Hands pen, brush and mode to the painter when they changed since the
+  // last drawing call.
+  void Prepare();
+  // Operations that ignore the pen mode draw in copy mode and mark the
+  // painter state stale.
+  void UseCopyMode();
+
+  QImage image_;
+  QPainter painter_;
+  // The image's pixels, for writing single pixels without the painter.
+  uchar* bits_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  Color penColor_ = 0x000000;
+  int penWidth_ = 1;
+  PenStyle penStyle_ = PenStyle::Solid;
+  PenMode penMode_ = PenMode::Copy;
+  Color brushColor_ = 0xFFFFFF;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  bool stale_ = true;
+  QPoint position_;
+};
+
+}  // namespace vesk
