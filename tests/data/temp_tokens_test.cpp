@@ -1,0 +1,58 @@
+#include "data/temp_tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/utf8.h"
+
+namespace vesk {
+namespace {
+
+std::vector<std::u16string> Tokens(std::u16string_view line) {
+  TempTokens t;
+  t.Split(line);
+  std::vector<std::u16string> out;
+  for (int i = 0; i < t.count(); ++i)
+    out.emplace_back(t[i]);
+  return out;
+}
+
+TEST(TempTokens, SplittingRules) {
+  const struct {
+    std::u16string line;
+    std::vector<std::u16string> tokens;
+  } cases[] = {
+      {u" -5000 0 5000 0", {u"-5000", u"0", u"5000", u"0"}},
+      {u"ci 10 20 5 ", {u"ci", u"10", u"20", u"5", u""}},
+      {u"hcc      1      1      2", {u"hcc", u"1", u"1", u"2"}},
+      {u"cn\"$<ＭＳ ゴシック>", {u"cn$<ＭＳ ゴシック>"}},
+      {u"ch 0 0 1 0 \"a b c", {u"ch", u"0", u"0", u"1", u"0", u"a b c"}},
+      {u"ch 0 0 1 0 a b c", {u"ch", u"0", u"0", u"1", u"0", u"a", u"b", u"c"}},
+      {u"file=C:\\a b\\c.jww", {u"file=C:\\a b\\c.jww"}},
+      {u"x=\"y z\"", {u"x=\"y z\""}},
+      {u"ci\t1 2\t\t3", {u"ci", u"1", u"2", u"3"}},
+      {u"ch 0 0 1 0 \"a\tb \"c", {u"ch", u"0", u"0", u"1", u"0", u"a\tb \"c"}},
+      {u"ch 1 \U0001F600x ｱ", {u"ch", u"1", u"\U0001F600x", u"ｱ"}},
+      {u"lgn一般\u3000図 2", {u"lgn一般\u3000図", u"2"}},
+      {u"", {u""}},
+      {u"   ", {u""}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Tokens(c.line), c.tokens) << ToUtf8(c.line);
+}
+
+TEST(TempTokens, AtMost400TokensRestIgnored) {
+  std::u16string line = u"hrgb";
+  for (int k = 1; k <= 450; ++k)
+    line += u" " + std::u16string(1, u'a' + k % 26);
+  TempTokens t;
+  t.Split(line);
+  EXPECT_EQ(t.count(), 400);
+  EXPECT_EQ(t[399], std::u16string(1, u'a' + 399 % 26));
+  EXPECT_EQ(t[400], u"");
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,179 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/utf8.h"
+
+namespace vesk {
+namespace {
+
+using namespace std::string_literals;
+
+struct Decoded {
+  bool ok = false;
+  TextEncoding encoding = TextEncoding::kAnsi;
+  std::vector<std::u16string> lines;
+};
+
+Decoded Decode(const std::string& bytes) {
+  Decoded d;
+  d.ok = DecodeTextLines(bytes, d.encoding,
+                         [&d](std::u16string_view line) { d.lines.emplace_back(line); });
+  return d;
+}
+
+class TempFile {
+ public:
+  explicit TempFile(const std::string& bytes)
+      : path_(std::filesystem::temp_directory_path() /
+              ("vesk_text_file_" + std::to_string(++counter_) + ".txt")) {
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~TempFile() { std::filesystem::remove(path_); }
+  std::u16string path() const { return FromUtf8(path_.string()); }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
+
+Decoded Read(const std::string& bytes) {
+  const TempFile file(bytes);
+  Decoded d;
+  d.ok = ReadTextLines(file.path(), d.encoding,
+                       [&d](std::u16string_view line) { d.lines.emplace_back(line); });
+  return d;
+}
+
+TEST(TextFile, LineEnds) {
+  const struct {
+    std::string bytes;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {u"a", u"b"}},
+      {"a\rb\nc", {u"a", u"b", u"c"}},
+      {"a\r\n\r\nb\n\rc", {u"a", u"", u"b", u"", u"c"}},
+      {"a\r\r\n", {u"a", u""}},
+      {"", {}},
+      {"\r\n", {u""}},
+      {" -5000 0 5000 0\r\n", {u" -5000 0 5000 0"}},
+  };
+  for (const auto& c : cases) {
+    const Decoded d = Decode(c.bytes);
+    EXPECT_TRUE(d.ok);
+    EXPECT_EQ(d.lines, c.lines) << c.bytes;
+  }
+}
+
+TEST(TextFile, EncodingFromByteOrderMark) {
+  const struct {
+    std::string bytes;
+    TextEncoding encoding;
+    std::u16string line;
+  } cases[] = {
+      {"\xEF\xBB\xBF\xE7\x94\xBB\xE5\x83\x8F\r\nx", TextEncoding::kUtf8, u"画像"},
+      {"\xFF\xFE\x3B\x75\xCF\x50\r\0\n\0x\0"s, TextEncoding::kUtf16Le, u"画像"},
+      {"\xFE\xFF\x75\x3B\x50\xCF\0\r\0\n\0x"s, TextEncoding::kUtf16Be, u"画像"},
+      {"\x89\xE6\x91\x9C\r\nx", TextEncoding::kAnsi, u"画像"},
+      // UTF-8 without a mark is read as CP932: "é" (C3 A9) becomes two half-width katakana.
+      {"caf\xC3\xA9\r\nx", TextEncoding::kAnsi, u"caf\uFF83\uFF69"},
+  };
+  for (const auto& c : cases) {
+    const Decoded d = Decode(c.bytes);
+    EXPECT_TRUE(d.ok);
+    EXPECT_EQ(d.encoding, c.encoding);
+    EXPECT_EQ(d.lines, (std::vector<std::u16string>{c.line, u"x"})) << c.bytes;
+  }
+}
+
+TEST(TextFile, Cp932IsMicrosoftsTable) {
+  ASSERT_TRUE(Cp932Available());
+  const struct {
+    std::string bytes;
+    std::u16string text;
+  } cases[] = {
+      {"\x81\x60", u"\uFF5E"},                  // wave dash as Windows reads it, not U+301C
+      {"\x81\x5F", u"\uFF3C"},                  // full-width reverse solidus
+      {"\x81\x7C", u"\uFF0D"},                  // full-width hyphen-minus
+      {"\x87\x40", u"\u2460"},                  // NEC special: circled one
+      {"\xB1\xDF", u"\uFF71\uFF9F"},            // half-width katakana
+      {"\x83\x5C\\", u"\u30BD\\"},              // trail byte 5C is not a backslash
+      {"C:\\work\\a~b", u"C:\\work\\a~b"},      // ASCII stays ASCII
+      {"\x80\xA0\xFD", u"\uFFFD\uFFFD\uFFFD"},  // bytes with no character
+      {"\x85\x40z", u"\uFFFDz"},                // pair with no character
+      {"\x81\x0Dz", u"\uFFFD"},                 // lead byte before a line end
+      {"a\x81", u"a\uFFFD"},                    // lead byte at the very end
+  };
+  for (const auto& c : cases) {
+    const Decoded d = Decode(c.bytes);
+    ASSERT_TRUE(d.ok);
+    ASSERT_FALSE(d.lines.empty());
+    EXPECT_EQ(d.lines[0], c.text) << c.bytes;
+  }
+}
+
+TEST(TextFile, MalformedMarkedTextFailsWithNoLineHandedOver) {
+  for (const std::string& bytes :
+       {"\xEF\xBB\xBFok\r\nbad \xC3\r\n"s, "\xEF\xBB\xBFok\r\n\xE7\x94"s, "\xFF\xFEo\0k\0\r"s}) {
+    const Decoded d = Decode(bytes);
+    EXPECT_FALSE(d.ok);
+    EXPECT_TRUE(d.lines.empty());
+  }
+}
+
+TEST(TextFile, ReadsAcrossPieceBoundaries) {
+  // The file is read in pieces of 1 MiB; put a CR LF, a CP932 pair and a UTF-8 sequence across
+  // the first boundary.
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  {
+    std::string bytes(kPiece - 1, 'a');
+    bytes += "\r\nb";
+    const Decoded d = Read(bytes);
+    ASSERT_TRUE(d.ok);
+    ASSERT_EQ(d.lines.size(), 2u);
+    EXPECT_EQ(d.lines[1], u"b");
+  }
+  {
+    std::string bytes(kPiece - 1, 'a');
+    bytes += "\x81\x60\r\n";
+    const Decoded d = Read(bytes);
+    ASSERT_TRUE(d.ok);
+    ASSERT_EQ(d.lines.size(), 1u);
+    EXPECT_EQ(d.lines[0].substr(kPiece - 1), u"\uFF5E");
+  }
+  {
+    std::string bytes = "\xEF\xBB\xBF" + std::string(kPiece - 2, 'a');
+    bytes += "\xE7\x94\xBB";
+    const Decoded d = Read(bytes);
+    ASSERT_TRUE(d.ok);
+    ASSERT_EQ(d.lines.size(), 1u);
+    EXPECT_EQ(d.lines[0].size(), kPiece - 1);
+    EXPECT_EQ(d.lines[0].back(), u'画');
+  }
+}
+
+TEST(TextFile, MissingFileOrFolderCannotBeLoaded) {
+  TextFileLines out;
+  out.lines = {u"old"};
+  EXPECT_FALSE(LoadTextFile(u"/nonexistent/vesk/JWC_TEMP.TXT", out));
+  EXPECT_TRUE(out.lines.empty());
+  EXPECT_FALSE(LoadTextFile(FromUtf8(std::filesystem::temp_directory_path().string()), out));
+  EXPECT_FALSE(LoadTextFile(u"", out));
+}
+
+TEST(TextFile, LoadTextFileKeepsLinesAndEncoding) {
+  const TempFile file("\xEF\xBB\xBFone\r\ntwo\r\n");
+  TextFileLines out;
+  ASSERT_TRUE(LoadTextFile(file.path(), out));
+  EXPECT_EQ(out.encoding, TextEncoding::kUtf8);
+  EXPECT_EQ(out.lines, (std::vector<std::u16string>{u"one", u"two"}));
+}
+
+}  // namespace
+}  // namespace vesk
