@@ -1,0 +1,26 @@
+#pragma once
+
+// The commands of vesk-cli. Each command is one function in its own file (cmd_<name>.cpp); it
+// receives the arguments after the command word and returns the exit status.
+
+#include <string>
+#include <vector>
+
+namespace vesk::cli {
+
+using Args = std::vector<std::string>;
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 2;  // usage error or unreadable input
+
+struct Command {
+  const char* name;
+  const char* usage;    // the arguments, e.g. "[FILE]"
+  const char* summary;  // one line for --help
+  int (*run)(const Args& args);
+};
+
+int RunDump(const Args& args);
+
+}  // namespace vesk::cli

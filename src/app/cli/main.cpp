@@ -1,0 +1,71 @@
+// vesk-cli: the headless command line.
+
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/cli/commands.h"
+
+namespace vesk::cli {
+namespace {
+
+constexpr Command kCommands[] = {
+    {"dump", "[FILE]", "the loaded drawing container as JSON", RunDump},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: vesk-cli COMMAND [ARGUMENTS]\n"
+         "\n"
+         "Reads the exchange file that Jw_cad writes for an external transformation\n"
+         "(FILE; by default JWC_TEMP.TXT beside this program) and works on the selection.\n"
+         "\n"
+         "commands:\n";
+  for (const Command& c : kCommands) {
+    const std::string call = std::string(c.name) + " " + c.usage;
+    out << "  " << call << std::string(call.size() < 34 ? 34 - call.size() : 1, ' ') << c.summary
+        << '\n';
+  }
+  out << "\n"
+         "  --help, -h                        this text\n"
+         "\n"
+         "exit status: 0 on success, 2 on a usage error or when the exchange file\n"
+         "is missing or cannot be read.\n";
+}
+
+bool IsHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h" || arg == "help";
+}
+
+int Main(std::span<char*> argv) {
+  if (argv.size() < 2) {
+    PrintHelp(std::cerr);
+    return kExitFailure;
+  }
+  const std::string_view word = argv[1];
+  if (IsHelp(word)) {
+    PrintHelp(std::cout);
+    return kExitOk;
+  }
+  for (const Command& c : kCommands) {
+    if (word != c.name) continue;
+    Args args(argv.begin() + 2, argv.end());
+    for (const std::string& arg : args) {
+      if (arg == "--help" || arg == "-h") {
+        std::cout << "usage: vesk-cli " << c.name << ' ' << c.usage << "\n  " << c.summary << '\n';
+        return kExitOk;
+      }
+    }
+    return c.run(args);
+  }
+  std::cerr << "vesk-cli: unknown command '" << word << "'\n\n";
+  PrintHelp(std::cerr);
+  return kExitFailure;
+}
+
+}  // namespace
+}  // namespace vesk::cli
+
+int main(int argc, char** argv) {
+  return vesk::cli::Main(std::span<char*>(argv, argc));
+}
