@@ -5,12 +5,7 @@
 
 namespace vesk {
 
-LocalDateTime SystemClock::Now() const {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto sinceEpoch = now.time_since_epoch();
-  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-      sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch));
+LocalDateTime LocalTimeOf(std::time_t seconds, int millisecond) {
   std::tm local{};
 #ifdef _WIN32
   localtime_s(&local, &seconds);
@@ -24,9 +19,17 @@ LocalDateTime SystemClock::Now() const {
   t.hour = local.tm_hour;
   t.minute = local.tm_min;
   t.second = local.tm_sec;
-  t.millisecond = static_cast<int>(millis.count());
+  t.millisecond = millisecond;
   t.dayOfWeek = local.tm_wday;
   return t;
+}
+
+LocalDateTime SystemClock::Now() const {
+  const auto now = std::chrono::system_clock::now();
+  const auto sinceEpoch = now.time_since_epoch();
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+      sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch));
+  return LocalTimeOf(std::chrono::system_clock::to_time_t(now), static_cast<int>(millis.count()));
 }
 
 }  // namespace vesk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 namespace vesk {
 
 // A moment of the local calendar, as the host's date and time functions give it.
@@ -20,6 +22,9 @@ class Clock {
   virtual ~Clock() = default;
   virtual LocalDateTime Now() const = 0;
 };
+
+// The local calendar time of a moment given in seconds since 1970-01-01 UTC.
+LocalDateTime LocalTimeOf(std::time_t seconds, int millisecond);
 
 // The machine's own clock in the local time zone.
 class SystemClock final : public Clock {

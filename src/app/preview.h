@@ -1,0 +1,61 @@
+// The preview as the window shows it, without the window: the loaded
+// drawing, the display attributes, the view, the grid and the search state,
+// and the steps that make the picture.
+#pragma once
+
+#include <string>
+
+#include "app/settings_file.h"
+#include "attributes/gra_attribute.h"
+#include "data/jgdata.h"
+#include "graphics/canvas.h"
+#include "graphics/view.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "render/extents.h"
+#include "render/text_vars.h"
+#include "search/search_hits.h"
+
+namespace vesk {
+
+struct TGrid {
+  int grd = 0;  // 1 draws the grid
+  double grdn = 10.0;
+  double grdx = 0.0;
+  double grdy = 0.0;
+};
+
+class TPreview {
+ public:
+  explicit TPreview(const Clock& clock);
+
+  // What the first show does before the first picture: the grid from the
+  // settings, the exchange file read into JG, the grid forced on at indicated
+  // point 1 when there are two or more, the text-variable inputs, b_chA set,
+  // and the view fitted to a paint area of width x height.
+  void FirstShow(const std::u16string& exchangeFile, const TSettings& settings, int width,
+                 int height);
+
+  // Remembers the view and fits the whole drawing with a 10 % margin.
+  void ZoomAll();
+
+  // The picture: background, frame, grid and crosses, the drawing pass and
+  // the hit markings.
+  void DrawView(Canvas& canvas, const Keyboard& keyboard);
+
+  // The search button's keyword and hit list.
+  void Search();
+
+  TJGdata JG;
+  TgraAttribute GraAtt;
+  TViewWindow View;
+  TExtents Extents;
+  TGrid Grid;
+  TextVarInputs TextVars;
+  SearchHitList Hits;
+
+ private:
+  const Clock& clock_;
+};
+
+}  // namespace vesk

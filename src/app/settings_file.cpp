@@ -1,0 +1,45 @@
+#include "app/settings_file.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "data/text_helpers.h"
+#include "platform/text_file.h"
+#include "platform/text_save.h"
+#include "platform/utf8.h"
+
+namespace vesk {
+
+std::string SettingsPathFor(const std::string& exePath) {
+  std::filesystem::path p(exePath);
+  p.replace_extension(".dat");
+  return p.string();
+}
+
+TSettings OpenDatFile(const std::string& path) {
+  TSettings s;
+  TextFileLines file;
+  if (!std::filesystem::is_regular_file(path) || !LoadTextFile(FromUtf8(path), file)) return s;
+  int* const ints[] = {&s.Fmx, &s.Fmy, &s.Fmw, &s.Fmh, &s.grd, nullptr, &s.p3w, &s.p4h};
+  for (std::size_t i = 0; i < file.lines.size() && i < 8; ++i) {
+    if (ints[i] != nullptr) {
+      *ints[i] = ValInt(file.lines[i]);
+    } else {
+      s.grdn = ValReal(file.lines[i]);
+    }
+  }
+  if (s.Fmw < 320) s.Fmw = 320;
+  if (s.Fmh < 320) s.Fmh = 320;
+  if (s.p3w < 100) s.p3w = 100;
+  if (s.p4h < 100) s.p4h = 100;
+  return s;
+}
+
+bool SaveDatFile(const std::string& path, const TSettings& s) {
+  const std::vector<std::u16string> lines = {IntText(s.Fmx), IntText(s.Fmy), IntText(s.Fmw),
+                                             IntText(s.Fmh), IntText(s.grd), RealText(s.grdn),
+                                             IntText(s.p3w), IntText(s.p4h)};
+  return SaveTextFileAtomic(path, lines);
+}
+
+}  // namespace vesk

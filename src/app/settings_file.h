@@ -1,0 +1,31 @@
+// The settings file beside the executable: window layout and grid, eight
+// lines of text.
+#pragma once
+
+#include <string>
+
+namespace vesk {
+
+struct TSettings {
+  int Fmx = 50;
+  int Fmy = 50;
+  int Fmw = 480;
+  int Fmh = 480;
+  int grd = 0;  // 1 draws the grid
+  double grdn = 10.0;
+  int p3w = 185;
+  int p4h = 200;
+};
+
+// The executable's path with its extension replaced by ".dat".
+std::string SettingsPathFor(const std::string& exePath);
+
+// Defaults, then the lines of the file as far as they go (a line that is not
+// a number reads as 0), then the lower bounds: width and height 320, panel
+// sizes 100. A missing or unreadable file gives the defaults.
+TSettings OpenDatFile(const std::string& path);
+
+// Writes the eight lines atomically: a failed save keeps the previous file.
+bool SaveDatFile(const std::string& path, const TSettings& s);
+
+}  // namespace vesk

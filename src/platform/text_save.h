@@ -1,0 +1,15 @@
+// Saving a whole text file without ever leaving a half-written one behind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+// Writes the lines as UTF-8 with a byte-order mark, CR LF after every line,
+// into a temporary file beside the host file path and renames it over path.
+// On any failure the temporary file is removed, the previous file is left as
+// it was, and false comes back.
+bool SaveTextFileAtomic(const std::string& path, const std::vector<std::u16string>& lines);
+
+}  // namespace vesk

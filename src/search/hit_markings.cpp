@@ -1,0 +1,26 @@
+#include "search/hit_markings.h"
+
+#include "search/search_hits.h"
+#include "graphics/world_draw.h"
+
+namespace vesk {
+
+namespace {
+constexpr Color kRed = 0x0000FF;
+}
+
+void GLDrawMarking4(const TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard, double mr) {
+  if (keyboard.EscapeHeld()) return;
+  for (int i = 0; i < jg.EntTextN; ++i) {
+    const TJwwEntText& e = jg.EntText[i];
+    if (BeginsWithKeyword(e.st, jg.b_keyw)) {
+      t.canvas.SetPenColor(kRed);
+      t.canvas.SetPenStyle(PenStyle::Solid);
+      t.canvas.SetPenWidth(3);
+      DrawWorldEllipse(t, e.x1, e.y1, mr, 1.0, 0.0);
+    }
+    if (i % 10 == 0 && keyboard.EscapeHeld()) return;
+  }
+}
+
+}  // namespace vesk
