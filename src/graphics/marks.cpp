@@ -1,6 +1,5 @@
 #include "graphics/marks.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <numbers>
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 #include <numbers>
-#include <sstream>
 
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
