@@ -48,11 +48,8 @@ TPreview::TPreview(const Clock& clock) : clock_(clock) {
   GraAtt.SetDefaultTenR();
 }
 
-void TPreview::FirstShow(const std::u16string& exchangeFile, const TSettings& settings, int width,
-                         int height) {
+void TPreview::FirstShow(const TSettings& settings, int width, int height) {
   Grid = {settings.grd, settings.grdn, 0.0, 0.0};
-  JG.DataInit();
-  JG.OpenTempFile(exchangeFile);
   if (JG.IPointN > 1) {
     Grid.grd = 1;
     Grid.grdx = JG.IPoints[1].x;

@@ -29,12 +29,11 @@ class TPreview {
  public:
   explicit TPreview(const Clock& clock);
 
-  // What the first show does before the first picture: the grid from the
-  // settings, the exchange file read into JG, the grid forced on at indicated
-  // point 1 when there are two or more, the text-variable inputs, b_chA set,
-  // and the view fitted to a paint area of width x height.
-  void FirstShow(const std::u16string& exchangeFile, const TSettings& settings, int width,
-                 int height);
+  // What the first show does once the exchange file is read into JG: the
+  // grid from the settings, forced on at indicated point 1 when there are two
+  // or more indicated points, the text-variable inputs, b_chA set, and the
+  // view fitted to a paint area of width x height.
+  void FirstShow(const TSettings& settings, int width, int height);
 
   // Remembers the view and fits the whole drawing with a 10 % margin.
   void ZoomAll();

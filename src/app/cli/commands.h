@@ -22,5 +22,6 @@ struct Command {
 };
 
 int RunDump(const Args& args);
+int RunRender(const Args& args);
 
 }  // namespace vesk::cli

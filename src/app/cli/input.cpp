@@ -12,7 +12,6 @@
 #include "platform/utf8.h"
 
 namespace vesk::cli {
-namespace {
 
 std::filesystem::path ExecutableFolder() {
 #ifdef _WIN32
@@ -25,8 +24,6 @@ std::filesystem::path ExecutableFolder() {
   return error ? std::filesystem::current_path(error) : exe.parent_path();
 #endif
 }
-
-}  // namespace
 
 std::string ExchangeFilePath(const std::optional<std::string>& file) {
   if (file) return *file;
