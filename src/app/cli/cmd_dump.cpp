@@ -4,6 +4,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/container_json.h"
 #include "app/cli/input.h"
+#include "render/extents.h"
 
 namespace vesk::cli {
 
@@ -19,7 +20,14 @@ int RunDump(const Args& args) {
   }
   TJGdata jg;
   if (!LoadExchangeFile(ExchangeFilePath(file), jg)) return kExitFailure;
-  std::cout << ContainerJson(jg).dump(1) << '\n';
+  nlohmann::ordered_json json = ContainerJson(jg);
+  TExtents extents;
+  GetMinMaxZahyo(jg, extents);
+  json["ZahyoMinX"] = extents.ZahyoMinX;
+  json["ZahyoMinY"] = extents.ZahyoMinY;
+  json["ZahyoMaxX"] = extents.ZahyoMaxX;
+  json["ZahyoMaxY"] = extents.ZahyoMaxY;
+  std::cout << json.dump(1) << '\n';
   return std::cout.flush() ? kExitOk : kExitFailure;
 }
 
