@@ -9,5 +9,11 @@ cmake --build --preset release -j "$(nproc)" --target vesk-cli
 cli=build/release/vesk-cli
 example=examples/JWC_TEMP.TXT
 
-echo "== vesk-cli dump $example"
-"$cli" dump "$example"
+echo "== vesk-cli dump $example (first lines)"
+"$cli" dump "$example" | head -n 20
+echo "..."
+
+preview=build/example-preview.png
+echo "== vesk-cli render $example -o $preview --search"
+"$cli" render "$example" -o "$preview" --search
+echo "The preview of the example, after a search, is in $preview"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "data/group_scale.h"
 #include "graphics/pen_brush.h"
@@ -179,34 +180,36 @@ void FillWorldArc(TDrawTarget& t, int kind, double cx, double cy, double r, doub
   }
 }
 
-void GLDrawSolid2(const TJGdata& jg, TDrawTarget& t, const TJwwEntSld2& e) {
-  const double f = GroupScale(jg, e.att.LGrp);
-  SetSolidColors(t, e.att.Col, e.Color);
+namespace {
+
+// A corner solid in its colours: two corners as a line, more as a filled
+// polygon. Corners are given as stored, x then y.
+void DrawCorners(const TJGdata& jg, TDrawTarget& t, const TJwwEntAttr& att, int color,
+                 std::initializer_list<double> xy) {
+  const double f = GroupScale(jg, att.LGrp);
+  SetSolidColors(t, att.Col, color);
   t.WorldPts.clear();
-  AddPoint(t, e.x1 / f, e.y1 / f);
-  AddPoint(t, e.x2 / f, e.y2 / f);
-  DrawPolyline(t);
+  for (auto it = xy.begin(); it != xy.end(); it += 2)
+    AddPoint(t, it[0] / f, it[1] / f);
+  if (xy.size() == 4) {
+    DrawPolyline(t);
+  } else {
+    FillPolygon(t);
+  }
+}
+
+}  // namespace
+
+void GLDrawSolid2(const TJGdata& jg, TDrawTarget& t, const TJwwEntSld2& e) {
+  DrawCorners(jg, t, e.att, e.Color, {e.x1, e.y1, e.x2, e.y2});
 }
 
 void GLDrawSolid3(const TJGdata& jg, TDrawTarget& t, const TJwwEntSld3& e) {
-  const double f = GroupScale(jg, e.att.LGrp);
-  SetSolidColors(t, e.att.Col, e.Color);
-  t.WorldPts.clear();
-  AddPoint(t, e.x1 / f, e.y1 / f);
-  AddPoint(t, e.x2 / f, e.y2 / f);
-  AddPoint(t, e.x3 / f, e.y3 / f);
-  FillPolygon(t);
+  DrawCorners(jg, t, e.att, e.Color, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
 }
 
 void GLDrawSolid4(const TJGdata& jg, TDrawTarget& t, const TJwwEntSld4& e) {
-  const double f = GroupScale(jg, e.att.LGrp);
-  SetSolidColors(t, e.att.Col, e.Color);
-  t.WorldPts.clear();
-  AddPoint(t, e.x1 / f, e.y1 / f);
-  AddPoint(t, e.x2 / f, e.y2 / f);
-  AddPoint(t, e.x3 / f, e.y3 / f);
-  AddPoint(t, e.x4 / f, e.y4 / f);
-  FillPolygon(t);
+  DrawCorners(jg, t, e.att, e.Color, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
 }
 
 namespace {
