@@ -1,11 +1,11 @@
 #include "qt/qt_canvas.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
 #include <vector>
+
+#include "qt/qt_font.h"
 
 namespace vesk {
 
@@ -59,22 +59,6 @@ Qt::BrushStyle ToQt(BrushStyle s) {
       return Qt::DiagCrossPattern;
   }
   return Qt::NoBrush;
-}
-
-// The face at a pixel size whose ascent plus descent is the requested cell
-// height.
-QFont ToQFont(const FontRequest& f) {
-  QFont font(QString::fromStdU16String(f.face));
-  const int cell = std::max(1, std::abs(f.height));
-  font.setPixelSize(cell);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(f.weight, 100, 900)));
-  font.setItalic(f.italic);
-  font.setUnderline(f.underline);
-  font.setStrikeOut(f.strikeOut);
-  const QFontMetrics metrics(font);
-  const int natural = metrics.ascent() + metrics.descent();
-  if (natural > cell) font.setPixelSize(std::max(1, cell * cell / natural));
-  return font;
 }
 
 // Corners of a rectangle are pulled in to this distance outside the image;
@@ -215,24 +199,12 @@ void QtCanvas::Polygon(std::span<const PixelPoint> points) {
 
 void QtCanvas::TextOut(int x, int y, const FontRequest& font, Color color,
                        std::u16string_view text) {
-  const QFont qfont = ToQFont(font);
-  const QFontMetrics metrics(qfont);
   UseCopyMode();
-  painter_.save();
-  painter_.setFont(qfont);
-  painter_.setPen(ToQColor(color));
-  painter_.translate(x, y);
-  // Escapement in tenths of a degree, counter-clockwise on screen.
-  painter_.rotate(-font.escapement / 10.0);
-  painter_.drawText(0, metrics.ascent(),
-                    QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-  painter_.restore();
+  DrawRequestedText(painter_, x, y, font, ToQColor(color), text);
 }
 
 TextSize QtCanvas::TextExtent(const FontRequest& font, std::u16string_view text) {
-  const QFontMetrics metrics(ToQFont(font));
-  const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-  return {metrics.horizontalAdvance(s), metrics.height()};
+  return MeasureRequestedText(font, text);
 }
 
 void QtCanvas::DrawBitmap(int x, int y, int w, int h, std::span<const Color> pixels) {
