@@ -1,0 +1,54 @@
+#include <iostream>
+#include <optional>
+
+#include "app/cli/commands.h"
+#include "app/cli/input.h"
+#include "platform/clock.h"
+#include "platform/registry.h"
+#include "platform/utf8.h"
+#include "search/host_lookup.h"
+#include "search/image_list.h"
+#include "search/search_hits.h"
+
+namespace vesk::cli {
+
+int RunList(const Args& args) {
+  std::optional<std::string> file;
+  bool labels = false;
+  for (const std::string& arg : args) {
+    if (arg == "--labels") {
+      labels = true;
+      continue;
+    }
+    if (file || (arg.size() > 1 && arg[0] == '-')) {
+      std::cerr << "vesk-cli: list: unexpected argument '" << arg << "'\n"
+                << "usage: vesk-cli list [FILE] [--labels]\n";
+      return kExitFailure;
+    }
+    file = arg;
+  }
+  TJGdata jg;
+  if (!LoadExchangeFile(ExchangeFilePath(file), jg)) return kExitFailure;
+
+  // The search button: the keyword is set and every entity drawn; the count that the drawing
+  // pass keeps is the number of texts that begin with the keyword.
+  jg.b_chA = true;
+  jg.b_keyw = std::u16string(kImageKeyword);
+  jg.b_out1 = CountKeywordTexts(jg);
+  const std::u16string drawing = DrawingLabel(jg);
+  const std::u16string host = FindHostProgram(*OpenClassesRoot());
+  SearchHitList hits;
+  const ImageSearchResult result = ListImageReferences(jg, hits, drawing, host, SystemClock());
+  if (!result.autoSaveDirFound) std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+
+  if (labels) {
+    for (const std::u16string* label : {&drawing, &host, &result.autoSaveDir, &result.packFolder}) {
+      std::cout << ToUtf8(*label) << '\n';
+    }
+  }
+  for (const std::u16string& line : result.lines)
+    std::cout << ToUtf8(line) << '\n';
+  return std::cout.flush() ? kExitOk : kExitFailure;
+}
+
+}  // namespace vesk::cli
