@@ -167,8 +167,11 @@ void GetMinMaxZahyo(const TJGdata& jg, TExtents& ext) {
     const TJwwEntText& e = jg.EntText[i];
     b.AddScaled(e.att.LGrp, e.x1, e.y1);
     if (IsDrawableImageRef(e.st)) {
+      // The far corner of the picture area where the image drawer puts it:
+      // the base point is scaled, the picture's size is not.
       const TImageRef ref = ParseImageRef(e.st);
-      b.AddScaled(e.att.LGrp, e.x1 + ref.width, e.y1 + ref.height);
+      const double f = GroupScale(jg, e.att.LGrp);
+      b.Add(e.x1 / f + ref.width, e.y1 / f + ref.height);
     }
   }
   for (int i = 0; i < jg.EntDimN; ++i) {

@@ -95,6 +95,11 @@ TEST(Extents, CirclesImagesAndClamp) {
   t.st = u"^@BMa.jpg,30,20";
   GetMinMaxZahyo(jg, e);
   Expect(e, -5, -5, 40, 30);
+  t.att.LGrp = 1;  // the area is scaled at its base point only, as it is drawn
+  jg.LGrpScale[1] = 10;
+  t.x1 = t.y1 = 100;
+  GetMinMaxZahyo(jg, e);
+  Expect(e, -5, -5, 40, 30);
   t.st = u"^@BMa.jpg";  // no comma: only the base point
   GetMinMaxZahyo(jg, e);
   Expect(e, -5, -5, 10, 10);
