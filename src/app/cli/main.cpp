@@ -11,6 +11,8 @@ namespace vesk::cli {
 namespace {
 
 constexpr Command kCommands[] = {
+    {"list", "[FILE] [--labels]",
+     "the image references and their status marks, as the search lists them", RunList},
     {"render", "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]",
      "the preview as the window first shows it, as a PNG picture", RunRender},
     {"dump", "[FILE]", "the loaded drawing container as JSON", RunDump},
