@@ -190,12 +190,12 @@ void DrawTextString(TDrawTarget& t, const TextVarContext& vars, int style, std::
     }
   }
   if (m.k > 0) {
-    text.resize(text.size() - std::min<std::size_t>(m.k, text.size()));
+    text.erase(text.size() - std::min<std::size_t>(m.k, text.size()));
     const int U = unitsButLastUnit();
     if (U > 0) D = 2 * (m.k * W + m.Q) / U;
   }
   if (m.N > 0) {
-    text.resize(text.size() - std::min<std::size_t>(2, text.size()));
+    text.erase(text.size() - std::min<std::size_t>(2, text.size()));
     if (U0 - m.N >= 2) {
       const double r = static_cast<double>(U0 - m.N) / U0;
       W *= r;
