@@ -139,10 +139,19 @@ QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Full-width characters that lie along a vertical line instead of standing
+// upright, as the vertical forms of the faces set them: long vowel marks,
+// dashes, wave dashes, ellipses and brackets.
+bool TurnedInVerticalLines(char16_t c) {
+  static constexpr std::u16string_view kTurned =
+      u"ー―‐—〜～…‥（）「」『』【】〔〕［］｛｝〈〉《》＝";
+  return kTurned.find(c) != std::u16string_view::npos;
+}
+
 // Vertical writing: the line runs along the escapement as usual, but every
 // full-width glyph is turned a quarter counter-clockwise inside its cell, so
-// that it stands upright in a line running downwards. Half-width glyphs stay
-// as they are, lying along the line.
+// that it stands upright in a line running downwards. Half-width glyphs and
+// the turned full-width ones stay as they are, lying along the line.
 void DrawVertical(QPainter& painter, const ResolvedFont& r, std::u16string_view text) {
   const QFontMetricsF metrics(r.font);
   double pen = 0;
@@ -150,7 +159,7 @@ void DrawVertical(QPainter& painter, const ResolvedFont& r, std::u16string_view 
     const std::size_t n = CharLength(text, i);
     const QString ch = ToQString(text.substr(i, n));
     const double advance = metrics.horizontalAdvance(ch);
-    if (IsHalfWidthChar(text.substr(i, n))) {
+    if (IsHalfWidthChar(text.substr(i, n)) || (n == 1 && TurnedInVerticalLines(text[i]))) {
       painter.drawText(QPointF(pen, r.ascent), ch);
     } else {
       const QPointF centre(pen + advance / 2, r.fontCell / 2);

@@ -128,6 +128,9 @@ TEST(QtFontTest, VerticalFaceSetsFullWidthGlyphsUpright) {
   // Half-width glyphs stay turned with the line: "|" lies across it.
   const Ink turned = Draw(Request(40, 0, 2700, face), u"|");
   EXPECT_GT(turned.Width(), 3 * turned.Height());
+  // A long vowel mark lies along the line, so it runs down with it.
+  const Ink mark = Draw(Request(40, 0, 2700, face), u"ー");
+  EXPECT_GT(mark.Height(), 3 * mark.Width());
   // The second glyph follows one full-width advance further down.
   const Ink two = Draw(Request(40, 0, 2700, face), u"┗┗");
   EXPECT_NEAR(two.y1, 160, 2);
