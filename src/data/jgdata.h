@@ -5,18 +5,20 @@
 // between lines.
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/records.h"
 
 namespace vesk {
 
-// An entity list. Code outside the reader uses only indexing, size and iteration, with the
-// matching count field (EntLineN …) as the number of valid records.
+// An entity list. It grows in blocks and never moves its records, so reading a large selection
+// neither copies records nor holds two copies of a list at once. Code outside the reader uses
+// only indexing, size and iteration, with the matching count field (EntLineN …) as the number
+// of valid records.
 template <class T>
-using EntArray = std::vector<T>;
+using EntArray = std::deque<T>;
 
 // One entry of the text-kind table.
 struct TMojisyu {

@@ -99,43 +99,49 @@ double ValReal(std::u16string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == u' ')
     ++i;
-  std::string ascii;
-  ascii.reserve(text.size() - i);
+  // The number is checked against the grammar while it is copied as ASCII for from_chars; a
+  // valid number longer than the stack buffer goes to the heap.
+  char stack[64];
+  std::string heap;
+  char* ascii = stack;
+  if (text.size() - i > sizeof stack) {
+    heap.resize(text.size() - i);
+    ascii = heap.data();
+  }
+  std::size_t n = 0;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    if (text[i] == u'-') ascii.push_back('-');
+    if (text[i] == u'-') ascii[n++] = '-';
     ++i;
   }
   bool mantissa_digit = false;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
-    ascii.push_back(static_cast<char>(text[i]));
+    ascii[n++] = static_cast<char>(text[i]);
     mantissa_digit = true;
   }
   if (i < text.size() && text[i] == u'.') {
-    ascii.push_back('.');
+    ascii[n++] = '.';
     for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-      ascii.push_back(static_cast<char>(text[i]));
+      ascii[n++] = static_cast<char>(text[i]);
       mantissa_digit = true;
     }
   }
   if (!mantissa_digit) return 0;
   if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-    ascii.push_back('e');
+    ascii[n++] = 'e';
     ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-      ascii.push_back(static_cast<char>(text[i]));
-      ++i;
-    }
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+      ascii[n++] = static_cast<char>(text[i++]);
     bool exponent_digit = false;
     for (; i < text.size() && IsDigit(text[i]); ++i) {
-      ascii.push_back(static_cast<char>(text[i]));
+      ascii[n++] = static_cast<char>(text[i]);
       exponent_digit = true;
     }
     if (!exponent_digit) return 0;
   }
   if (i != text.size()) return 0;
   double value = 0;
-  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) return 0;
+  const auto result = std::from_chars(ascii, ascii + n, value);
+  if (result.ec != std::errc() || result.ptr != ascii + n) return 0;
   return value;
 }
 
@@ -158,14 +164,14 @@ std::u16string RealText(double value) {
     if (exp10 >= 0) {
       for (int k = 0; k <= exp10; ++k)
         out.push_back(k < count ? digits[k] : '0');
-      if (count > exp10 + 1) out += "." + digits.substr(exp10 + 1);
+      if (count > exp10 + 1) out.append(".").append(digits, exp10 + 1);
     } else {
-      out += "0." + std::string(-exp10 - 1, '0') + digits;
+      out.append("0.").append(-exp10 - 1, '0').append(digits);
     }
   } else {
     out.push_back(digits[0]);
-    if (count > 1) out += "." + digits.substr(1);
-    out += "E" + std::to_string(exp10);
+    if (count > 1) out.append(".").append(digits, 1);
+    out.append("E").append(std::to_string(exp10));
   }
   return Widen(out);
 }
@@ -216,10 +222,6 @@ std::u16string TextPart(std::u16string_view text, int start, int count) {
   if (start < 0) start = 0;
   if (count <= 0 || start >= TextLen(text)) return {};
   return std::u16string(text.substr(start, count));
-}
-
-bool IsHalfWidth(char16_t c) {
-  return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
 }
 
 bool IsHalfWidth(std::u16string_view one_char) {

@@ -42,7 +42,9 @@ std::u16string TextFrom(std::u16string_view text, int start);
 std::u16string TextPart(std::u16string_view text, int start, int count);
 
 // U+0020..U+007E and U+FF61..U+FF9F are half-width; control characters are not.
-bool IsHalfWidth(char16_t c);
+inline bool IsHalfWidth(char16_t c) {
+  return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
+}
 bool IsHalfWidth(std::u16string_view one_char);
 
 // -1 outside the text; 1 or 2 for the first or second unit of a valid surrogate pair; else 0.

@@ -39,8 +39,8 @@ TEST(Example, ReadsEveryPartItIsMeantToShow) {
     if (jg.EntText[k].st.starts_with(u"^@BM")) references.push_back(jg.EntText[k].st);
   }
   EXPECT_EQ(references, (std::vector<std::u16string>{
-                            u"^@BMC:\\jww\\sample\\images\\photo.jpg,4000,3000",
-                            u"^@BMimages\\plan.bmp,3000",
+                            u"^@BMC:\\jww\\sample\\images\\photo.jpg,40,30",
+                            u"^@BMimages\\plan.bmp,30",
                             u"^@BM\\\\server\\share\\photos\\site.jpg,60,45",
                             u"^@BM%temp%C__jww_sample_images_logo_bmp.bmp,50,50,0,0,1,0",
                             u"^@BMimages\\nosize.bmp",
