@@ -1,0 +1,200 @@
+// Reading an exchange file into the container, against a baseline that only decodes the same
+// file and splits it into lines, in the same run. Also the peak heap while reading, against the
+// size of the records read.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "data/jgdata.h"
+#include "exchange_generator.h"
+#include "platform/text_file.h"
+#include "platform/utf8.h"
+
+namespace {
+
+// Live and peak heap bytes, counted by the replaced operator new and delete below.
+std::atomic<std::size_t> g_live{0};
+std::atomic<std::size_t> g_peak{0};
+
+void Counted(void* p) {
+  if (!p) throw std::bad_alloc();
+  const std::size_t live = g_live += malloc_usable_size(p);
+  std::size_t peak = g_peak.load(std::memory_order_relaxed);
+  while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
+  }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* p = std::malloc(size ? size : 1);
+  Counted(p);
+  return p;
+}
+void operator delete(void* p) noexcept {
+  if (p) g_live -= malloc_usable_size(p);
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  operator delete(p);
+}
+
+namespace vesk {
+namespace {
+
+constexpr int kSizes[] = {1000, 10000, 100000, 1000000};
+
+const std::filesystem::path& SampleFile(int entities) {
+  static std::map<int, std::filesystem::path> files;
+  auto [it, added] = files.try_emplace(entities);
+  if (added) {
+    it->second =
+        std::filesystem::temp_directory_path() /
+        std::string("vesk_bench_exchange_").append(std::to_string(entities)).append(".txt");
+    const std::string bytes = bench::ExchangeGenerator().Generate(entities);
+    std::ofstream(it->second, std::ios::binary).write(bytes.data(), bytes.size());
+  }
+  return it->second;
+}
+
+std::u16string PathOf(int entities) {
+  return FromUtf8(SampleFile(entities).string());
+}
+
+void BM_ReadExchange(benchmark::State& state) {
+  const std::u16string path = PathOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    // Only the reading is timed, not making and releasing the container.
+    state.PauseTiming();
+    auto jg = std::make_unique<TJGdata>();
+    state.ResumeTiming();
+    jg->OpenTempFile(path);
+    benchmark::DoNotOptimize(jg->EntN);
+    state.PauseTiming();
+    jg.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          std::filesystem::file_size(SampleFile(state.range(0))));
+}
+
+void BM_DecodeAndSplit(benchmark::State& state) {
+  const std::u16string path = PathOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::size_t units = 0;
+    TextEncoding encoding;
+    ReadTextLines(path, encoding, [&units](std::u16string_view line) { units += line.size(); });
+    benchmark::DoNotOptimize(units);
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          std::filesystem::file_size(SampleFile(state.range(0))));
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int n : kSizes)
+    b->Arg(n);
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ReadExchange)->Apply(Sizes);
+BENCHMARK(BM_DecodeAndSplit)->Apply(Sizes);
+
+// Heap bytes the records themselves need: each list's valid records and the texts they own.
+std::size_t TextBytes(const std::u16string& s) {
+  return s.capacity() > std::u16string().capacity() ? (s.capacity() + 1) * sizeof(char16_t) : 0;
+}
+
+template <class T>
+std::size_t ListBytes(const EntArray<T>& list, int count) {
+  return static_cast<std::size_t>(count) * sizeof(list[0]);
+}
+
+std::size_t RecordBytes(const TJGdata& jg) {
+  std::size_t bytes = ListBytes(jg.EntNo, jg.EntN) + ListBytes(jg.EntLine, jg.EntLineN) +
+                      ListBytes(jg.EntCirc, jg.EntCircN) + ListBytes(jg.EntArc, jg.EntArcN) +
+                      ListBytes(jg.EntText, jg.EntTextN) + ListBytes(jg.EntPnt, jg.EntPntN) +
+                      ListBytes(jg.EntMark, jg.EntMarkN) + ListBytes(jg.EntDim, jg.EntDimN) +
+                      ListBytes(jg.EntBlk, jg.EntBlkN) + ListBytes(jg.EntSld2, jg.EntSld2N) +
+                      ListBytes(jg.EntSld3, jg.EntSld3N) + ListBytes(jg.EntSld4, jg.EntSld4N) +
+                      ListBytes(jg.EntSldC, jg.EntSldCN) + ListBytes(jg.EntSldE, jg.EntSldEN) +
+                      ListBytes(jg.EntSldO, jg.EntSldON) + ListBytes(jg.EntSldG, jg.EntSldGN);
+  for (int k = 0; k < jg.EntTextN; ++k)
+    bytes += TextBytes(jg.EntText[k].fo) + TextBytes(jg.EntText[k].st);
+  for (int k = 0; k < jg.EntDimN; ++k) {
+    bytes += TextBytes(jg.EntDim[k].txt.fo) + TextBytes(jg.EntDim[k].txt.st);
+  }
+  for (int k = 0; k < jg.EntBlkN; ++k)
+    bytes += TextBytes(jg.EntBlk[k].nam);
+  return bytes;
+}
+
+// Collects the timings so that the ratios can be printed after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration)
+        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double Time(const std::string& name) const {
+    const auto it = seconds_.find(name);
+    return it == seconds_.end() ? 0 : it->second;
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+void PrintSummary(const RatioReporter& reporter) {
+  std::printf("\n%-10s %10s %12s %12s %12s %8s %14s %12s %8s\n", "entities", "file MB", "read ms",
+              "read MB/s", "base MB/s", "ratio", "records MB", "peak MB", "peak/rec");
+  for (int n : kSizes) {
+    const std::string arg = std::to_string(n);
+    const double read_ms = reporter.Time(std::string("BM_ReadExchange/").append(arg));
+    const double base_ms = reporter.Time(std::string("BM_DecodeAndSplit/").append(arg));
+    if (read_ms == 0 || base_ms == 0) continue;
+    const double mb = std::filesystem::file_size(SampleFile(n)) / 1e6;
+
+    const std::size_t before = g_live.load();
+    g_peak.store(before);
+    std::size_t records = 0;
+    {
+      TJGdata jg;
+      jg.OpenTempFile(PathOf(n));
+      records = RecordBytes(jg);
+    }
+    const double peak = static_cast<double>(g_peak.load() - before);
+    std::printf("%-10d %10.1f %12.1f %12.1f %12.1f %7.2fx %14.1f %12.1f %7.2fx\n", n, mb, read_ms,
+                mb / (read_ms / 1e3), mb / (base_ms / 1e3), read_ms / base_ms, records / 1e6,
+                peak / 1e6, peak / records);
+  }
+}
+
+}  // namespace
+}  // namespace vesk
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  vesk::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  vesk::PrintSummary(reporter);
+  benchmark::Shutdown();
+  for (int n : vesk::kSizes)
+    std::filesystem::remove(vesk::SampleFile(n));
+  return 0;
+}
