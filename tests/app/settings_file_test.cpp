@@ -1,0 +1,124 @@
+#include "app/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class SettingsFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vesk-settings-" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path() const { return (dir_ / "vesk.dat").string(); }
+  void Write(const std::string& bytes) const { std::ofstream(Path(), std::ios::binary) << bytes; }
+  std::string Read() const {
+    std::ifstream in(Path(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path dir_;
+};
+
+void ExpectSettings(const TSettings& s, const TSettings& want) {
+  EXPECT_EQ(s.Fmx, want.Fmx);
+  EXPECT_EQ(s.Fmy, want.Fmy);
+  EXPECT_EQ(s.Fmw, want.Fmw);
+  EXPECT_EQ(s.Fmh, want.Fmh);
+  EXPECT_EQ(s.grd, want.grd);
+  EXPECT_EQ(s.grdn, want.grdn);
+  EXPECT_EQ(s.p3w, want.p3w);
+  EXPECT_EQ(s.p4h, want.p4h);
+}
+
+TEST_F(SettingsFile, ReadsLinesOverDefaultsAndClamps) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    TSettings want;
+  };
+  const Case cases[] = {
+      {"one line", "100\r\n", {100, 50, 480, 480, 0, 10.0, 185, 200}},
+      {"no line end", "100", {100, 50, 480, 480, 0, 10.0, 185, 200}},
+      {"narrow window and letters for a panel",
+       "1\r\n2\r\n200\r\n319\r\n1\r\n2.5\r\nabc\r\n99\r\n",
+       {1, 2, 320, 320, 1, 2.5, 100, 100}},
+      {"ninth line ignored",
+       "1\n2\n400\n500\n1\n7.25\n300\n150\n999\nx\n",
+       {1, 2, 400, 500, 1, 7.25, 300, 150}},
+      {"byte-order mark skipped",
+       "\xEF\xBB\xBF-20\r\n30\r\n",
+       {-20, 30, 480, 480, 0, 10.0, 185, 200}},
+      {"empty lines read as 0", "\r\n\r\n\r\n\r\n\r\n\r\n", {0, 0, 320, 320, 0, 0.0, 185, 200}},
+      {"empty file", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.bytes);
+    ExpectSettings(OpenDatFile(Path()), c.want);
+  }
+}
+
+TEST_F(SettingsFile, MissingFileOrFolderGivesDefaults) {
+  ExpectSettings(OpenDatFile(Path()), TSettings{});
+  ExpectSettings(OpenDatFile(dir_.string()), TSettings{});
+}
+
+TEST_F(SettingsFile, SavesEightLinesAsUtf8WithBomAndCrLfAndReadsThemBack) {
+  const TSettings s{-30, 1200, 1024, 768, 1, 12.5, 250, 180};
+  ASSERT_TRUE(SaveDatFile(Path(), s));
+  EXPECT_EQ(Read(), "\xEF\xBB\xBF-30\r\n1200\r\n1024\r\n768\r\n1\r\n12.5\r\n250\r\n180\r\n");
+  ExpectSettings(OpenDatFile(Path()), s);
+
+  ASSERT_TRUE(SaveDatFile(Path(), TSettings{}));
+  EXPECT_EQ(Read(),
+            "\xEF\xBB\xBF"
+            "50\r\n50\r\n480\r\n480\r\n0\r\n10\r\n185\r\n200\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "no temporary file left behind";
+}
+
+TEST_F(SettingsFile, FailedSaveKeepsThePreviousFile) {
+  const TSettings before{1, 2, 400, 500, 1, 5, 150, 120};
+  ASSERT_TRUE(SaveDatFile(Path(), before));
+  const std::string previous = Read();
+
+  // The temporary file beside it cannot be created.
+  fs::create_directory(Path() + ".tmp");
+  EXPECT_FALSE(SaveDatFile(Path(), TSettings{}));
+  EXPECT_EQ(Read(), previous);
+  fs::remove(Path() + ".tmp");
+
+  // The settings path is a folder.
+  const fs::path folder = dir_ / "folder.dat";
+  fs::create_directory(folder);
+  EXPECT_FALSE(SaveDatFile(folder.string(), TSettings{}));
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_FALSE(fs::exists(folder.string() + ".tmp"));
+
+  // The folder of the settings does not exist.
+  EXPECT_FALSE(SaveDatFile((dir_ / "gone" / "vesk.dat").string(), TSettings{}));
+  EXPECT_EQ(Read(), previous);
+}
+
+TEST(SettingsPath, ExtensionReplacedByDat) {
+  EXPECT_EQ(SettingsPathFor("/opt/vesk/bin/vesk"), "/opt/vesk/bin/vesk.dat");
+  EXPECT_EQ(SettingsPathFor("/opt/vesk.d/vesk.exe"), "/opt/vesk.d/vesk.dat");
+}
+
+}  // namespace
+}  // namespace vesk
