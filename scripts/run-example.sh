@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine (packages, configure, build) and runs Vesk's
-# command line on the bundled example drawing.
+# command line on the bundled example drawing: the image reference list in a
+# small Wine-style host environment, then the preview as a PNG picture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -9,9 +10,17 @@ cmake --build --preset release -j "$(nproc)" --target vesk-cli
 cli=build/release/vesk-cli
 example=examples/JWC_TEMP.TXT
 
-echo "== vesk-cli dump $example (first lines)"
-"$cli" dump "$example" | head -n 20
-echo "..."
+# Jw_cad's machine as Wine would show it: registry, jw_win.jwf, today's
+# packing folder and some of the pictures (see docs/wine.md).
+env_dir=build/example-env
+scripts/example-env.sh "$env_dir"
+
+echo "== vesk-cli list --labels $example   (the saved drawing)"
+WINEPREFIX="$PWD/$env_dir" "$cli" list --labels "$example"
+echo
+echo "== vesk-cli list $env_dir/unsaved/JWC_TEMP.TXT   (the same selection, never saved)"
+WINEPREFIX="$PWD/$env_dir" "$cli" list "$env_dir/unsaved/JWC_TEMP.TXT"
+echo
 
 preview=build/example-preview.png
 echo "== vesk-cli render $example -o $preview --search"
