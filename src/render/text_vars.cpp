@@ -178,7 +178,11 @@ std::optional<std::u16string> DateValue(char16_t prefix, std::u16string_view nam
   }
   if (name == u"w" || name == u"W") return std::u16string(kDayNames[DayOfWeek(t)]);
   if (name == u"wa") return std::u16string(kDayNamesLatin[DayOfWeek(t)]);
-  if (name == u"ma") return std::u16string(kMonthNames[t.month - 1]);
+  if (name == u"ma") {
+    // A date that was never set has no month name.
+    if (t.month < 1 || t.month > 12) return std::u16string();
+    return std::u16string(kMonthNames[t.month - 1]);
+  }
   if (name == u"n") return t.hour < 12 ? u"AM" : u"PM";
   if (name == u"N") return t.hour < 12 ? u"前" : u"後";
   return std::nullopt;

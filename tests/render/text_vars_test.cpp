@@ -196,6 +196,11 @@ TEST(TextVarsTest, EmptyFileGivesEmptyValues) {
             in, kTuesday);
 }
 
+TEST(TextVarsTest, UnsetDrawingDateGivesNoMonthName) {
+  TextVarInputs in;
+  ExpectAll({{u"_ma", u""}, {u"=m", u"00"}}, in, kTuesday);
+}
+
 TEST(TextVarsTest, NetworkAndDeepPaths) {
   TextVarInputs in = SampleInputs();
   in.TextVarFile = u"\\\\server\\share\\x.jww";
