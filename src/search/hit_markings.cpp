@@ -1,5 +1,6 @@
 #include "search/hit_markings.h"
 
+#include "data/group_scale.h"
 #include "search/search_hits.h"
 #include "graphics/world_draw.h"
 
@@ -17,7 +18,8 @@ void GLDrawMarking4(const TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
       t.canvas.SetPenColor(kRed);
       t.canvas.SetPenStyle(PenStyle::Solid);
       t.canvas.SetPenWidth(3);
-      DrawWorldEllipse(t, e.x1, e.y1, mr, 1.0, 0.0);
+      const double f = GroupScale(jg, e.att.LGrp);
+      DrawWorldEllipse(t, e.x1 / f, e.y1 / f, mr, 1.0, 0.0);
     }
     if (i % 10 == 0 && keyboard.EscapeHeld()) return;
   }

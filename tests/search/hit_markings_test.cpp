@@ -56,14 +56,14 @@ std::vector<PixelPoint> RingCentres(const std::vector<TraceOp>& ops) {
   return centres;
 }
 
-TEST(HitMarkings, RedRingAroundTheStoredBasePointOfEachKeywordText) {
+TEST(HitMarkings, RedRingAroundTheDrawnBasePointOfEachKeywordText) {
   // World 0..50 at 2 pixels per unit; radius 10 / 2 units is 10 pixels.
   test::Scene s;
   TJGdata jg;
   jg.LGrpScale[2] = 100;
   jg.b_keyw = u"^@BM";
-  // Drawn at (0.2, 0.1) by the pass, ringed where it is stored.
-  AddText(jg, u"^@BMa.jpg,10", 20, 10).att = {0, 2, 0, 9, 9};
+  // Stored at (2000, 1000) in a group of scale 100: drawn and ringed at (20, 10).
+  AddText(jg, u"^@BMa.jpg,10", 2000, 1000).att = {0, 2, 0, 9, 9};
   AddText(jg, u"x^@BMb.jpg,10", 30, 30);
   AddText(jg, u"^@BMc.jpg", 40, 25);  // no comma: ringed all the same
   TJwwEntDim& dim = jg.AppendEnt(kKindDim, jg.EntDim, jg.EntDimN);
