@@ -1,5 +1,6 @@
 #include "graphics/world_draw.h"
 
+#include <array>
 #include <cmath>
 
 #include "graphics/clip.h"
@@ -32,9 +33,10 @@ bool AllBeyondOneEdge(const TDrawTarget& t) {
   return common != 0;
 }
 
-// Chords between 73 points of the ellipse, the parameter advanced by addition.
-void DrawChords(TDrawTarget& t, double cx, double cy, double r, double he, double ka, double start,
-                double step) {
+// Chords between 73 points of the ellipse; angle(i) gives the cosine and
+// sine of the parameter of point i.
+template <class Angle>
+void DrawChords(TDrawTarget& t, double cx, double cy, double r, double he, double ka, Angle angle) {
   // The tilt is the same for every point: the rotation of the local point
   // about the origin, as RotateX/RotateY compute it, with its sine and cosine
   // taken once.
@@ -42,17 +44,39 @@ void DrawChords(TDrawTarget& t, double cx, double cy, double r, double he, doubl
   const double sk = std::sin(ka);
   double px = 0.0;
   double py = 0.0;
-  double a = start;
   for (int i = 0; i <= kChords; ++i) {
-    const double lx = r * std::cos(a);
-    const double ly = r * he * std::sin(a);
+    const auto [ca, sa] = angle(i);
+    const double lx = r * ca;
+    const double ly = r * he * sa;
     const double x = cx + (ck * lx - sk * ly);
     const double y = cy + (sk * lx + ck * ly);
     if (i > 0) DrawWorldLine(t, px, py, x, y);
     px = x;
     py = y;
-    a += step;
   }
+}
+
+struct CosSin {
+  double c;
+  double s;
+};
+
+// The parameters of a whole ellipse run from 0 in steps of five degrees,
+// advanced by addition; they are the same for every ellipse, so their cosines
+// and sines are taken once.
+const std::array<CosSin, kChords + 1>& WholeEllipseAngles() {
+  static const std::array<CosSin, kChords + 1> table = [] {
+    // pi / 36: five degrees.
+    constexpr double kStep = 0.08726646259971647;
+    std::array<CosSin, kChords + 1> a{};
+    double angle = 0.0;
+    for (CosSin& p : a) {
+      p = {std::cos(angle), std::sin(angle)};
+      angle += kStep;
+    }
+    return a;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -64,13 +88,19 @@ void DrawWorldLine(TDrawTarget& t, double x1, double y1, double x2, double y2) {
 }
 
 void DrawWorldEllipse(TDrawTarget& t, double cx, double cy, double r, double he, double ka) {
-  // pi / 36: five degrees.
-  DrawChords(t, cx, cy, r, he, ka, 0.0, 0.08726646259971647);
+  const std::array<CosSin, kChords + 1>& angles = WholeEllipseAngles();
+  DrawChords(t, cx, cy, r, he, ka, [&angles](int i) { return angles[i]; });
 }
 
 void DrawWorldArc(TDrawTarget& t, double cx, double cy, double r, double he, double ka, double sa,
                   double da) {
-  DrawChords(t, cx, cy, r, he, ka, sa, da / kChords);
+  const double step = da / kChords;
+  double a = sa;
+  DrawChords(t, cx, cy, r, he, ka, [&a, step](int) {
+    const CosSin p{std::cos(a), std::sin(a)};
+    a += step;
+    return p;
+  });
 }
 
 void DrawWorldPolyline(TDrawTarget& t) {
