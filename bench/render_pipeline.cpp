@@ -1,0 +1,271 @@
+// From exchange file to first picture, and the redraw alone, for generated
+// selections of 10^5 and 10^6 entities at 1920x1080 on the Qt canvas.
+//
+//   first_picture/N  read the file, fit the view, draw everything
+//   read_fit/N       only reading and fitting, without the picture
+//   redraw/N         the full redraw of the loaded selection
+//   redraw_null/N    the same redraw on a canvas that discards every call:
+//                    the cost of the drawing code without the painting
+//   raw/N            QPainter drawing the segments that the redraw hands to
+//                    the canvas (recorded once with a recording canvas)
+//
+// The first runs report the process's peak resident memory so far
+// (ru_maxrss); the raw runs come last because the recording of a whole
+// redraw is far bigger than the selection. After the runs the ratios
+// redraw / raw and the goals are printed: first picture of 10^6 entities
+// under 2 s, redraw of 10^5 under 100 ms.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/preview.h"
+#include "exchange_generator.h"
+#include "graphics/recording_canvas.h"
+#include "platform/utf8.h"
+#include "qt/qt_canvas.h"
+
+namespace {
+
+using namespace vesk;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+class FixedClock : public Clock {
+ public:
+  LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
+};
+
+const std::u16string& SampleFile(int entities) {
+  static std::map<int, std::u16string> files;
+  auto [it, added] = files.try_emplace(entities);
+  if (added) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("vesk_bench_render_" + std::to_string(entities) + ".txt");
+    const std::string bytes = bench::ExchangeGenerator().Generate(entities);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
+    it->second = FromUtf8(path.string());
+  }
+  return it->second;
+}
+
+// A selection read and fitted as at the first show.
+std::unique_ptr<TPreview> Loaded(const Clock& clock, int entities) {
+  auto preview = std::make_unique<TPreview>(clock);
+  preview->JG.OpenTempFile(SampleFile(entities));
+  preview->FirstShow(TSettings{}, kWidth, kHeight);
+  return preview;
+}
+
+// Takes every call and draws nothing.
+class NullCanvas final : public Canvas {
+ public:
+  void SetPenColor(Color c) override { pen_ = c; }
+  Color PenColor() const override { return pen_; }
+  void SetPenWidth(int) override {}
+  void SetPenStyle(PenStyle) override {}
+  void SetPenMode(PenMode) override {}
+  void SetBrushColor(Color) override {}
+  void SetBrushStyle(BrushStyle) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void SetPixel(int, int, Color) override {}
+  void Rectangle(int, int, int, int) override {}
+  void Polyline(std::span<const PixelPoint>) override {}
+  void Polygon(std::span<const PixelPoint>) override {}
+  void TextOut(int, int, const FontRequest&, Color, std::u16string_view) override {}
+  TextSize TextExtent(const FontRequest&, std::u16string_view) override { return {}; }
+  void DrawBitmap(int, int, int, int, std::span<const Color>) override {}
+
+ private:
+  Color pen_ = 0;
+};
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+void BM_FirstPicture(benchmark::State& state) {
+  const int entities = static_cast<int>(state.range(0));
+  SampleFile(entities);
+  FixedClock clock;
+  for (auto _ : state) {
+    std::unique_ptr<TPreview> preview = Loaded(clock, entities);
+    QtCanvas canvas(kWidth, kHeight);
+    preview->DrawView(canvas, NoKeyboard());
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+    state.PauseTiming();
+    preview.reset();
+    state.ResumeTiming();
+  }
+  state.counters["peak_rss_MB"] = PeakMegabytes();
+}
+
+void BM_ReadFit(benchmark::State& state) {
+  const int entities = static_cast<int>(state.range(0));
+  SampleFile(entities);
+  FixedClock clock;
+  for (auto _ : state) {
+    std::unique_ptr<TPreview> preview = Loaded(clock, entities);
+    benchmark::DoNotOptimize(preview->View.DispScale);
+    state.PauseTiming();
+    preview.reset();
+    state.ResumeTiming();
+  }
+  state.counters["peak_rss_MB"] = PeakMegabytes();
+}
+
+void BM_Redraw(benchmark::State& state) {
+  FixedClock clock;
+  const std::unique_ptr<TPreview> preview = Loaded(clock, static_cast<int>(state.range(0)));
+  QtCanvas canvas(kWidth, kHeight);
+  for (auto _ : state) {
+    preview->DrawView(canvas, NoKeyboard());
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+  state.counters["peak_rss_MB"] = PeakMegabytes();
+}
+
+void BM_RedrawNull(benchmark::State& state) {
+  FixedClock clock;
+  const std::unique_ptr<TPreview> preview = Loaded(clock, static_cast<int>(state.range(0)));
+  NullCanvas canvas;
+  for (auto _ : state)
+    preview->DrawView(canvas, NoKeyboard());
+  state.counters["peak_rss_MB"] = PeakMegabytes();
+}
+
+void BM_Raw(benchmark::State& state) {
+  std::vector<QLine> lines;
+  std::size_t others = 0;
+  {
+    FixedClock clock;
+    const std::unique_ptr<TPreview> preview = Loaded(clock, static_cast<int>(state.range(0)));
+    RecordingCanvas recorder;
+    preview->DrawView(recorder, NoKeyboard());
+    for (const TraceOp& op : recorder.Ops()) {
+      if (op.kind == TraceKind::Line) {
+        lines.emplace_back(op.points[0].x, op.points[0].y, op.points[1].x, op.points[1].y);
+      } else if (op.kind != TraceKind::Pixel) {
+        ++others;
+      }
+    }
+  }
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
+  for (auto _ : state) {
+    for (const QLine& l : lines)
+      painter.drawLine(l);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["segments"] = static_cast<double>(lines.size());
+  state.counters["other_ops"] = static_cast<double>(others);
+}
+
+// The big selection reads slowly: a few iterations are enough.
+BENCHMARK(BM_FirstPicture)
+    ->Name("first_picture")
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FirstPicture)
+    ->Name("first_picture")
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ReadFit)
+    ->Name("read_fit")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Redraw)
+    ->Name("redraw")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RedrawNull)
+    ->Name("redraw_null")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Raw)
+    ->Name("raw")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Console output, then the ratio of each redraw to the raw segments of the
+// same selection and the goals, by wall time.
+class PipelineReporter : public benchmark::ConsoleReporter {
+ public:
+  PipelineReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration) continue;
+      wall_[r.benchmark_name()] = r.GetAdjustedRealTime();
+      cpu_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const char* n : {"100000", "1000000"}) {
+      const std::string redraw = std::string("redraw/") + n + "/real_time";
+      const std::string null = std::string("redraw_null/") + n + "/real_time";
+      const std::string raw = std::string("raw/") + n + "/real_time";
+      if (!Has(redraw) || !Has(raw)) continue;
+      std::printf("%s: redraw / raw = %.2f (CPU %.2f)", n, wall_[redraw] / wall_[raw],
+                  cpu_[redraw] / cpu_[raw]);
+      if (Has(null)) {
+        std::printf(", redraw on a null canvas / raw = %.2f (CPU %.2f)", wall_[null] / wall_[raw],
+                    cpu_[null] / cpu_[raw]);
+      }
+      std::printf("\n");
+    }
+    Goal("first picture of 10^6 entities", "first_picture/1000000/iterations:3/real_time", 2000);
+    Goal("redraw of 10^5 entities", "redraw/100000/real_time", 100);
+  }
+
+ private:
+  bool Has(const std::string& name) const { return wall_.count(name) && wall_.at(name) > 0; }
+  void Goal(const char* what, const std::string& name, double limit) {
+    if (!Has(name)) return;
+    std::printf("%s: %.0f ms (CPU %.0f ms), goal under %.0f ms: %s\n", what, wall_[name],
+                cpu_[name], limit, wall_[name] < limit ? "met" : "MISSED");
+  }
+
+  std::map<std::string, double> wall_;
+  std::map<std::string, double> cpu_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  PipelineReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
