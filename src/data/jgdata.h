@@ -5,20 +5,13 @@
 // between lines.
 
 #include <array>
-#include <deque>
 #include <string>
 #include <string_view>
 
+#include "data/ent_array.h"
 #include "data/records.h"
 
 namespace vesk {
-
-// An entity list. It grows in blocks and never moves its records, so reading a large selection
-// neither copies records nor holds two copies of a list at once. Code outside the reader uses
-// only indexing, size and iteration, with the matching count field (EntLineN …) as the number
-// of valid records.
-template <class T>
-using EntArray = std::deque<T>;
 
 // One entry of the text-kind table.
 struct TMojisyu {

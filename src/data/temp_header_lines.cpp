@@ -9,7 +9,9 @@ namespace {
 
 // A layer-group or layer code: the one character after the two-letter word, read as a hex digit.
 int LayerCode(std::u16string_view t0) {
-  const int g = ValInt(u"$" + CharAt(t0, 2));
+  std::u16string code = u"$";
+  code.append(CharAt(t0, 2));
+  const int g = ValInt(code);
   return (g >= 0 && g <= 15) ? g : 0;
 }
 
@@ -57,6 +59,12 @@ void IndicatedPointNumber(TJGdata& jg, std::u16string_view t0) {
 bool ApplyHeaderLine(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
+  // Every header word begins with a letter or "#", or holds "file="; coordinate lines need not
+  // be compared with each of them.
+  const char16_t first = t0.empty() ? u'\0' : t0[0];
+  const bool word =
+      (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z') || first == u'#';
+  if (!word && t0.find(u'=') == std::u16string_view::npos) return false;
   const auto real = [&t](int k) { return ValReal(t[k]); };
   const auto integer = [&t](int k) { return ValInt(t[k]); };
 

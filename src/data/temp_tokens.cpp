@@ -1,41 +1,53 @@
 #include "data/temp_tokens.h"
 
-#include "data/text_helpers.h"
-
 namespace vesk {
+namespace {
+
+bool IsBlank(char16_t c) {
+  return c == u' ' || c == u'\t';
+}
+
+// Blank, tab, double quote and "=": the characters that end a token while splitting. Digits,
+// signs and letters all lie above the double quote, so most characters take the first test only.
+bool EndsToken(char16_t c) {
+  if (c > u'"') return c == u'=';
+  return c == u' ' || c == u'\t' || c == u'"';
+}
+
+}  // namespace
 
 void TempTokens::Split(std::u16string_view line) {
-  text_.resize(line.size());
-  char16_t* out = text_.data();
-  std::uint32_t length = 0;
-  int i = 0;
-  start_[0] = 0;
-  bool splitting = true;
-  for (std::size_t j = 0; j < line.size(); ++j) {
-    const char16_t c = line[j];
-    if (splitting && (c == u' ' || c == u'\t')) {
-      if (length == start_[i]) continue;
-      if (i + 1 == kMaxTokens) break;
-      start_[++i] = length;
-      continue;
+  const std::size_t n = line.size();
+  std::size_t j = 0;
+  int completed = 0;
+  while (j < n && IsBlank(line[j]))
+    ++j;
+  for (;;) {
+    const std::size_t start = j;
+    while (j < n && !EndsToken(line[j]))
+      ++j;
+    if (j == n || line[j] == u'=') {
+      // The line ends, or "=" ends the splitting and the rest of the line, quotes included,
+      // stays in this token.
+      tokens_[completed] = line.substr(start);
+      break;
     }
-    if (!IsHalfWidth(c)) {
-      out[length++] = c;
-      if (c >= 0xD800 && c <= 0xDBFF && j + 1 < line.size() && line[j + 1] >= 0xDC00 &&
-          line[j + 1] <= 0xDFFF) {
-        out[length++] = line[++j];
-      }
-      continue;
+    if (line[j] == u'"') {
+      // The quote is dropped and the rest of the line joins this token.
+      joined_.assign(line.substr(start, j - start));
+      joined_.append(line.substr(j + 1));
+      tokens_[completed] = joined_;
+      break;
     }
-    if (splitting && c == u'"') {
-      splitting = false;
-      continue;
+    tokens_[completed] = line.substr(start, j - start);
+    if (++completed == kMaxTokens) {
+      count_ = kMaxTokens;
+      return;
     }
-    if (splitting && c == u'=') splitting = false;
-    out[length++] = c;
+    while (j < n && IsBlank(line[j]))
+      ++j;
   }
-  count_ = i + 1;
-  start_[count_] = length;
+  count_ = completed + 1;
 }
 
 }  // namespace vesk

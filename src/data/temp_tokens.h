@@ -6,7 +6,6 @@
 // ignored.
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,19 +15,19 @@ class TempTokens {
  public:
   static constexpr int kMaxTokens = 400;
 
+  // The tokens are views into `line` (or into this object), valid while both are.
   void Split(std::u16string_view line);
 
   // The token count n, which counts t0. A line ending in blanks has an empty last token.
   int count() const { return count_; }
   // Token i; empty when i is not below count().
   std::u16string_view operator[](int i) const {
-    if (i < 0 || i >= count_) return {};
-    return std::u16string_view(text_.data() + start_[i], start_[i + 1] - start_[i]);
+    return (i >= 0 && i < count_) ? tokens_[i] : std::u16string_view();
   }
 
  private:
-  std::u16string text_;  // the tokens one after another
-  std::array<std::uint32_t, kMaxTokens + 1> start_{};
+  std::array<std::u16string_view, kMaxTokens> tokens_;
+  std::u16string joined_;  // a token that ran across a dropped double quote
   int count_ = 0;
 };
 

@@ -96,52 +96,92 @@ int ValInt(std::u16string_view text) {
 }
 
 double ValReal(std::u16string_view text) {
+  const std::size_t n = text.size();
   std::size_t i = 0;
-  while (i < text.size() && text[i] == u' ')
+  while (i < n && text[i] == u' ')
     ++i;
-  // The number is checked against the grammar while it is copied as ASCII for from_chars; a
-  // valid number longer than the stack buffer goes to the heap.
-  char stack[64];
-  std::string heap;
-  char* ascii = stack;
-  if (text.size() - i > sizeof stack) {
-    heap.resize(text.size() - i);
-    ascii = heap.data();
-  }
-  std::size_t n = 0;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    if (text[i] == u'-') ascii[n++] = '-';
-    ++i;
-  }
-  bool mantissa_digit = false;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    ascii[n++] = static_cast<char>(text[i]);
-    mantissa_digit = true;
-  }
-  if (i < text.size() && text[i] == u'.') {
-    ascii[n++] = '.';
-    for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-      ascii[n++] = static_cast<char>(text[i]);
-      mantissa_digit = true;
+  const std::size_t number_start = i;
+  bool negative = false;
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  const std::size_t unsigned_start = i;
+
+  // Up to 19 significant digits as an integer and a power of ten; `inexact` notes a non-zero
+  // digit beyond them.
+  const char16_t* p = text.data() + i;
+  const char16_t* const end = text.data() + n;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int exp10 = 0;
+  bool inexact = false;
+  const char16_t* const integer_start = p;
+  while (p < end && *p == u'0')
+    ++p;
+  for (; p < end; ++p) {
+    const unsigned d = *p - u'0';
+    if (d > 9) break;
+    if (digits < 19) {
+      mantissa = mantissa * 10 + d;
+      ++digits;
+    } else {
+      ++exp10;
+      inexact |= d != 0;
     }
   }
-  if (!mantissa_digit) return 0;
-  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-    ascii[n++] = 'e';
-    ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-      ascii[n++] = static_cast<char>(text[i++]);
-    bool exponent_digit = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-      ascii[n++] = static_cast<char>(text[i]);
-      exponent_digit = true;
+  bool any_digit = p > integer_start;
+  if (p < end && *p == u'.') {
+    const char16_t* const fraction_start = ++p;
+    if (mantissa == 0) {
+      for (; p < end && *p == u'0'; ++p)
+        --exp10;
     }
-    if (!exponent_digit) return 0;
+    for (; p < end; ++p) {
+      const unsigned d = *p - u'0';
+      if (d > 9) break;
+      if (digits < 19) {
+        mantissa = mantissa * 10 + d;
+        ++digits;
+        --exp10;
+      } else {
+        inexact |= d != 0;
+      }
+    }
+    any_digit = any_digit || p > fraction_start;
   }
-  if (i != text.size()) return 0;
+  i = static_cast<std::size_t>(p - text.data());
+  if (!any_digit) return 0;
+  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    ++i;
+    bool exponent_negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) exponent_negative = text[i++] == u'-';
+    if (i >= n || !IsDigit(text[i])) return 0;
+    int exponent = 0;
+    for (; i < n && IsDigit(text[i]); ++i) {
+      if (exponent < 100000) exponent = exponent * 10 + (text[i] - u'0');
+    }
+    exp10 += exponent_negative ? -exponent : exponent;
+  }
+  if (i != n) return 0;
+
+  // Exact fast path: the mantissa and the power of ten are both exact doubles, so one
+  // correctly rounded multiplication or division gives the correctly rounded value.
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (!inexact && mantissa <= (std::uint64_t{1} << 53) && exp10 >= -22 && exp10 <= 22) {
+    double value = static_cast<double>(mantissa);
+    value = exp10 < 0 ? value / kPowers[-exp10] : value * kPowers[exp10];
+    return negative ? -value : value;
+  }
+
+  // Other valid numbers: from_chars, which also tells a value too large for a double.
+  std::string ascii;
+  ascii.reserve(n - number_start);
+  if (negative) ascii.push_back('-');
+  for (std::size_t k = unsigned_start; k < n; ++k)
+    ascii.push_back(static_cast<char>(text[k]));
   double value = 0;
-  const auto result = std::from_chars(ascii, ascii + n, value);
-  if (result.ec != std::errc() || result.ptr != ascii + n) return 0;
+  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) return 0;
   return value;
 }
 

@@ -57,7 +57,7 @@ TEST(ReaderHeader, TooFewValuesAreSkipped) {
 TEST(ReaderHeader, RgbTableIgnoresValuesBeyond356) {
   std::u16string line = u"hrgb";
   for (int k = 1; k <= 399; ++k)
-    line += u" " + std::u16string(1, u'0' + k % 10);
+    line.append(u" ").push_back(static_cast<char16_t>(u'0' + k % 10));
   const TJGdata jg = Read({line});
   EXPECT_EQ(jg.RGB[1], 1);
   EXPECT_EQ(jg.RGB[356], 6);

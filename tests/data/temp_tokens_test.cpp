@@ -46,7 +46,7 @@ TEST(TempTokens, SplittingRules) {
 TEST(TempTokens, AtMost400TokensRestIgnored) {
   std::u16string line = u"hrgb";
   for (int k = 1; k <= 450; ++k)
-    line += u" " + std::u16string(1, u'a' + k % 26);
+    line.append(u" ").push_back(static_cast<char16_t>(u'a' + k % 26));
   TempTokens t;
   t.Split(line);
   EXPECT_EQ(t.count(), 400);

@@ -5,8 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,9 +79,54 @@ TEST(ValReal, Grammar) {
       {u"1e400", 0},
       {u"-1e400", 0},
       {u"1.2.3", 0},
+      {u"+-5", 0},
+      {u"-+5", 0},
+      {u"--5", 0},
+      {u"++5", 0},
+      {u"+ 5", 0},
+      {u"1e5e5", 0},
+      {u"1-2", 0},
+      {u"-", 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ValReal(c.text), c.value) << ToUtf8(c.text);
+}
+
+// Every valid number reads exactly as the C library reads it (correctly rounded).
+TEST(ValReal, MatchesStrtodExactly) {
+  std::vector<std::string> texts = {
+      "9007199254740992",
+      "9007199254740993",
+      "9007199254740991.5",
+      "12345678901234567890",
+      "0.1234567890123456789012",
+      "123456789012345678901234567890",
+      "1e22",
+      "1e23",
+      "4.9e-324",
+      "2.2250738585072014e-308",
+      "1.7976931348623157e308",
+      "0.000000000000000000000000001",
+      "-0",
+      "-0.0e5",
+      "00000000000000000000001.5",
+      "1e-22",
+      "123.456e-20",
+      "5e-30",
+  };
+  std::mt19937_64 random(12345);
+  for (int k = 0; k < 20000; ++k) {
+    const double v =
+        std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 120) - 60);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, k % 2 ? "%.15g" : "%.17g", k % 3 ? v : -v);
+    texts.emplace_back(buffer);
+  }
+  for (const std::string& text : texts) {
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const double actual = ValReal(std::u16string(text.begin(), text.end()));
+    EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << text << " " << actual;
+  }
 }
 
 TEST(IntText, Decimal) {
