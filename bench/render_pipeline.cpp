@@ -214,16 +214,21 @@ BENCHMARK(BM_Raw)
     ->UseRealTime();
 
 // Console output, then the ratio of each redraw to the raw segments of the
-// same selection and the goals, by wall time.
+// same selection and the goals, by wall time (the median when repeated).
 class PipelineReporter : public benchmark::ConsoleReporter {
  public:
   PipelineReporter() : ConsoleReporter(OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      wall_[r.benchmark_name()] = r.GetAdjustedRealTime();
-      cpu_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+      // Single runs, or the median when runs are repeated.
+      std::string name = r.benchmark_name();
+      if (r.run_type == Run::RT_Aggregate) {
+        if (r.aggregate_name != "median") continue;
+        name.resize(name.size() - std::string("_median").size());
+      }
+      wall_[name] = r.GetAdjustedRealTime();
+      cpu_[name] = r.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
