@@ -218,10 +218,12 @@ std::u16string RealText(double value) {
 
 int RoundHalfAway(double x) {
   if (std::isnan(x)) return 0;
-  const double rounded = x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
-  if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(rounded);
+  const double shifted = x >= 0 ? x + 0.5 : x - 0.5;
+  // Within the range of int the conversion drops the fraction, as std::trunc
+  // would, without a library call: this runs for every pixel coordinate.
+  if (shifted >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (shifted <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(shifted);
 }
 
 double RoundToStep(double value, double step) {
