@@ -28,11 +28,15 @@ Decoded Decode(const std::string& bytes) {
   return d;
 }
 
+// Named for the running test: ctest runs tests in parallel processes, each
+// with its own counter.
 class TempFile {
  public:
   explicit TempFile(const std::string& bytes)
       : path_(std::filesystem::temp_directory_path() /
-              ("vesk_text_file_" + std::to_string(++counter_) + ".txt")) {
+              ("vesk_text_file_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(++counter_) + ".txt")) {
     std::ofstream(path_, std::ios::binary) << bytes;
   }
   ~TempFile() { std::filesystem::remove(path_); }
