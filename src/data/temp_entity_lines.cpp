@@ -5,6 +5,9 @@
 #include "data/text_helpers.h"
 
 namespace vesk {
+
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Corner {
@@ -123,54 +126,93 @@ void AddRingSolid(TJGdata& jg, const TempTokens& t, int kind, EntArray<TJwwEntSl
   s.ri = ValReal(t[8]);
 }
 
-// Rules for every entity but the plain segment; false when none takes the line.
-bool AddEntity(TJGdata& jg, const TempTokens& t) {
+// "c" words: circles, arcs and texts.
+bool AddCurveOrText(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
-  const auto corner = [&t](int k) { return Corner{ValReal(t[k]), ValReal(t[k + 1])}; };
   int text_code = -1;
-  if (t0 == u"ci" && n == 4) {
+  if (t0 == u"ci"sv && n == 4) {
     TJwwEntCircle& c = jg.AppendEnt(kKindCircle, jg.EntCirc, jg.EntCircN);
     c.cx = ValReal(t[1]), c.cy = ValReal(t[2]), c.cr = ValReal(t[3]);
-  } else if (t0 == u"ci" && n >= 8) {
+  } else if (t0 == u"ci"sv && n >= 8) {
     TJwwEntArc& a = jg.AppendEnt(kKindArc, jg.EntArc, jg.EntArcN);
     a.cx = ValReal(t[1]), a.cy = ValReal(t[2]), a.cr = ValReal(t[3]);
     a.sa = ValReal(t[4]), a.ea = ValReal(t[5]);
     a.he = ValReal(t[6]), a.ka = ValReal(t[7]);
   } else if (n >= 6 && (text_code = TextWordCode(t0)) >= 0) {
     AddText(jg, t, text_code);
-  } else if (t0 == u"pt" && n == 3) {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// "p" words: points and marks.
+bool AddPointOrMark(TJGdata& jg, const TempTokens& t) {
+  const int n = t.count();
+  if (t[0] != u"pt"sv) return false;
+  if (n == 3) {
     TJwwEntPnt& p = jg.AppendEnt(kKindPoint, jg.EntPnt, jg.EntPntN);
     p.px = ValReal(t[1]), p.py = ValReal(t[2]);
     p.att.Col = jg.w_PtCol;
-  } else if (t0 == u"pt" && n >= 6) {
+  } else if (n >= 6) {
     TJwwEntMark& m = jg.AppendEnt(kKindMark, jg.EntMark, jg.EntMarkN);
     m.px = ValReal(t[1]), m.py = ValReal(t[2]);
     m.att.Col = jg.w_PtCol;
     m.bai = ValReal(t[3]), m.ang = ValReal(t[4]);
     m.cod = ValInt(t[5]);
-  } else if (t0 == u"BL" && n >= 4) {
-    TJwwEntBlk& b = jg.AppendEnt(kKindBlock, jg.EntBlk, jg.EntBlkN);
-    b.px = ValReal(t[1]), b.py = ValReal(t[2]);
-    b.nam = t[3];
-  } else if (t0 == u"sl" && n == 5) {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// "s" words: solids.
+bool AddSolid(TJGdata& jg, const TempTokens& t) {
+  const int n = t.count();
+  const std::u16string_view t0 = t[0];
+  const auto corner = [&t](int k) { return Corner{ValReal(t[k]), ValReal(t[k + 1])}; };
+  if (t0 == u"sl"sv && n == 5) {
     AddSolid2(jg, corner(1), corner(3));
-  } else if (t0 == u"sl" && n == 7) {
+  } else if (t0 == u"sl"sv && n == 7) {
     AddSolidOf3(jg, corner(1), corner(3), corner(5));
-  } else if (t0 == u"sl" && n >= 9) {
+  } else if (t0 == u"sl"sv && n >= 9) {
     AddSolidOf4(jg, corner(1), corner(3), corner(5), corner(7));
-  } else if (t0 == u"sc" && n >= 9) {
+  } else if (t0 == u"sc"sv && n >= 9) {
     AddCircularSolid(jg, t, kKindSldC, jg.EntSldC, jg.EntSldCN);
-  } else if (t0 == u"se" && n >= 9) {
+  } else if (t0 == u"se"sv && n >= 9) {
     AddCircularSolid(jg, t, kKindSldE, jg.EntSldE, jg.EntSldEN);
-  } else if (t0 == u"so" && n >= 9) {
+  } else if (t0 == u"so"sv && n >= 9) {
     AddRingSolid(jg, t, kKindSldO, jg.EntSldO, jg.EntSldON);
-  } else if (t0 == u"sg" && n >= 9) {
+  } else if (t0 == u"sg"sv && n >= 9) {
     AddRingSolid(jg, t, kKindSldG, jg.EntSldG, jg.EntSldGN);
   } else {
     return false;
   }
   return true;
+}
+
+// Rules for every entity but the plain segment; false when none takes the line. The entity
+// words differ in their first character, which picks the rules to try.
+bool AddEntity(TJGdata& jg, const TempTokens& t) {
+  const std::u16string_view t0 = t[0];
+  switch (t0.empty() ? u'\0' : t0[0]) {
+    case u'c':
+      return AddCurveOrText(jg, t);
+    case u'p':
+      return AddPointOrMark(jg, t);
+    case u's':
+      return AddSolid(jg, t);
+    case u'B': {
+      if (t0 != u"BL"sv || t.count() < 4) return false;
+      TJwwEntBlk& b = jg.AppendEnt(kKindBlock, jg.EntBlk, jg.EntBlkN);
+      b.px = ValReal(t[1]), b.py = ValReal(t[2]);
+      b.nam = t[3];
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "data/temp_line.h"
 #include "data/text_helpers.h"
 
 namespace vesk {
+
+using namespace std::string_view_literals;
+
 namespace {
 
 // A layer-group or layer code: the one character after the two-letter word, read as a hex digit.
@@ -54,130 +58,177 @@ void IndicatedPointNumber(TJGdata& jg, std::u16string_view t0) {
   jg.w_IPNo = ValInt(TextPart(t0, 3, f));
 }
 
-}  // namespace
-
-bool ApplyHeaderLine(TJGdata& jg, const TempTokens& t) {
+// "h" words: drawing header values and indicated points.
+bool ApplyHeaderWord(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
-  // Every header word begins with a letter or "#", or holds "file="; coordinate lines need not
-  // be compared with each of them.
-  const char16_t first = t0.empty() ? u'\0' : t0[0];
-  const bool word =
-      (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z') || first == u'#';
-  if (!word && t0.find(u'=') == std::u16string_view::npos) return false;
   const auto real = [&t](int k) { return ValReal(t[k]); };
   const auto integer = [&t](int k) { return ValInt(t[k]); };
-
-  if (t0.find(u"file=") != std::u16string_view::npos) {
-    jg.ZumenFile = TextFrom(t0, 5);
-  } else if (t0 == u"hk" && n >= 2) {
+  if (t0 == u"hk"sv && n >= 2) {
     jg.Jikukaku = real(1);
-  } else if (t0 == u"hs" && n >= 17) {
+  } else if (t0 == u"hs"sv && n >= 17) {
     for (int k = 0; k < 16; ++k)
       jg.LGrpScale[k] = real(k + 1);
-  } else if (t0 == u"hzs" && n >= 3) {
+  } else if (t0 == u"hzs"sv && n >= 3) {
     jg.ZumenXsize = real(1);
     jg.ZumenYsize = real(2);
-  } else if (t0 == u"hcw" && n >= 11) {
+  } else if (t0 == u"hcw"sv && n >= 11) {
     for (int k = 1; k <= 10; ++k)
       jg.Mojisyu[k].w = real(k);
-  } else if (t0 == u"hch" && n >= 11) {
+  } else if (t0 == u"hch"sv && n >= 11) {
     for (int k = 1; k <= 10; ++k)
       jg.Mojisyu[k].h = real(k);
-  } else if (t0 == u"hcd" && n >= 11) {
+  } else if (t0 == u"hcd"sv && n >= 11) {
     for (int k = 1; k <= 10; ++k)
       jg.Mojisyu[k].d = real(k);
-  } else if (t0 == u"hcc" && n >= 11) {
+  } else if (t0 == u"hcc"sv && n >= 11) {
     for (int k = 1; k <= 10; ++k)
       jg.Mojisyu[k].c = integer(k);
-  } else if (t0 == u"bz") {
-    jg.Zusun = true;
-  } else if (t0 == u"hn" && n >= 5) {
+  } else if (t0 == u"hn"sv && n >= 5) {
     jg.AreaX1 = real(1), jg.AreaY1 = real(2), jg.AreaX2 = real(3), jg.AreaY2 = real(4);
-  } else if (t0 == u"hrgb" && n >= 9) {
+  } else if (t0 == u"hrgb"sv && n >= 9) {
     const int last = std::min(n - 1, static_cast<int>(jg.RGB.size()) - 1);
     for (int k = 1; k <= last; ++k)
       jg.RGB[k] = integer(k);
-  } else if (t0.starts_with(u"lgn")) {
+  } else if (t0.starts_with(u"hp"sv) && n >= 3) {
+    IndicatedPoint(jg, t);
+  } else if (t0.starts_with(u"hhp"sv)) {
+    IndicatedPointNumber(jg, t0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// "l" words: layer groups, layers and their names, colour, line type and width.
+bool ApplyLayerWord(TJGdata& jg, const TempTokens& t) {
+  const int n = t.count();
+  const std::u16string_view t0 = t[0];
+  if (t0.starts_with(u"lgn"sv)) {
     jg.LGrpName[jg.w_LGrp] = JoinedName(t, 3);
-  } else if (t0.starts_with(u"lyn")) {
+  } else if (t0.starts_with(u"lyn"sv)) {
     jg.LayName[jg.w_LGrp * 16 + jg.w_Lay] = JoinedName(t, 3);
-  } else if (t0.starts_with(u"lg")) {
+  } else if (t0.starts_with(u"lg"sv)) {
     const int g = LayerCode(t0);
     if (jg.w_FlgLGrp) jg.CurLGrp = g, jg.w_FlgLGrp = false;
     jg.w_LGrp = g;
-    if (n >= 2) jg.LGrpStat[jg.w_LGrp] = integer(1);
+    if (n >= 2) jg.LGrpStat[jg.w_LGrp] = ValInt(t[1]);
     jg.w_CrvFl = false;
-  } else if (t0.starts_with(u"ly")) {
+  } else if (t0.starts_with(u"ly"sv)) {
     const int g = LayerCode(t0);
     if (jg.w_FlgLay) jg.CurLay = g, jg.w_FlgLay = false;
     jg.w_Lay = g;
-    if (n >= 2) jg.LayStat[jg.w_LGrp * 16 + jg.w_Lay] = integer(1);
+    if (n >= 2) jg.LayStat[jg.w_LGrp * 16 + jg.w_Lay] = ValInt(t[1]);
     jg.w_CrvFl = false;
-  } else if (t0.starts_with(u"lc")) {
+  } else if (t0.starts_with(u"lc"sv)) {
     const int c = ValInt(t0.substr(2));
     if (jg.w_FlgCol) jg.CurCol = c, jg.w_FlgCol = false;
     jg.w_Col = c;
-    if (c == 10 && n >= 2) jg.w_SlCol = integer(1);
+    if (c == 10 && n >= 2) jg.w_SlCol = ValInt(t[1]);
     jg.w_CrvFl = false;
-  } else if (t0.starts_with(u"lt")) {
+  } else if (t0.starts_with(u"lt"sv)) {
     jg.w_Ltp = ValInt(t0.substr(2));
     if (jg.w_FlgLtp) jg.CurLtp = jg.w_Ltp, jg.w_FlgLtp = false;
     jg.w_CrvFl = false;
-  } else if (t0.starts_with(u"lw")) {
+  } else if (t0.starts_with(u"lw"sv)) {
     jg.w_Wid = ValInt(t0.substr(2));
     if (jg.w_FlgWid) jg.CurWid = jg.w_Wid, jg.w_FlgWid = false;
     jg.WidF = true;
     jg.w_CrvFl = false;
-  } else if (t0.starts_with(u"cn$")) {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// "c" words that set the text state: font, text kind and anchor.
+bool ApplyTextStateWord(TJGdata& jg, const TempTokens& t) {
+  const int n = t.count();
+  const std::u16string_view t0 = t[0];
+  const auto real = [&t](int k) { return ValReal(t[k]); };
+  if (t0.starts_with(u"cn$"sv)) {
     const std::u16string f = TextFrom(t0, 3);
     if (jg.CurFont.empty()) jg.CurFont = f;
     jg.w_Font = f;
     jg.w_CrvFl = false;
-  } else if (t0.starts_with(u"cn")) {
+  } else if (t0.starts_with(u"cn"sv)) {
     const int k = ValInt(t0.substr(2));
     const bool free_size = k == 0 && n >= 5;
     if (jg.w_FlgMjs) {
       jg.CurMjs = k;
       if (free_size) {
         jg.CurMjsW = real(1), jg.CurMjsH = real(2), jg.CurMjsD = real(3);
-        jg.CurMjsC = integer(4);
+        jg.CurMjsC = ValInt(t[4]);
       }
       jg.w_FlgMjs = false;
     }
     jg.w_Mjs = k;
     if (free_size) {
       jg.w_MjsW = real(1), jg.w_MjsH = real(2), jg.w_MjsD = real(3);
-      jg.w_MjsC = integer(4);
+      jg.w_MjsC = ValInt(t[4]);
     }
     jg.w_CrvFl = false;
-  } else if (t0.starts_with(u"cc")) {
+  } else if (t0.starts_with(u"cc"sv)) {
     const int a = ValInt(CharAt(t0, 2));
     jg.w_Mbs = (a >= 0 && a <= 8) ? a : 0;
     jg.w_CrvFl = false;
-  } else if (t0.size() == 2 && t0[0] == u'z' && t0[1] >= u'1' && t0[1] <= u'5') {
-    jg.w_Attr |= 1 << (t0[1] - u'1');
-  } else if (t0.starts_with(u"pn")) {
-    jg.w_PtCol = ValInt(t0.substr(2));
-    jg.w_CrvFl = false;
-  } else if (t0 == u"pl") {
-    ++jg.w_CrvNo;
-    jg.w_CrvFl = true;
-    jg.w_DimFl = false;
-  } else if (t0 == u"msg") {
-    jg.w_DimFl = true;
-    jg.w_CrvFl = false;
-  } else if (t0 == u"#") {
-    jg.w_CrvFl = false;
-    jg.w_DimFl = false;
-  } else if (t0.starts_with(u"hp") && n >= 3) {
-    IndicatedPoint(jg, t);
-  } else if (t0.starts_with(u"hhp")) {
-    IndicatedPointNumber(jg, t0);
   } else {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ApplyHeaderLine(TJGdata& jg, const TempTokens& t) {
+  const std::u16string_view t0 = t[0];
+  // "file=" anywhere in t0 comes before every word.
+  if (t0.find(u"file="sv) != std::u16string_view::npos) {
+    jg.ZumenFile = TextFrom(t0, 5);
+    return true;
+  }
+  // The words differ in their first character, so that character picks the group of rules to
+  // try, in their order; coordinate lines fall through at once.
+  switch (t0.empty() ? u'\0' : t0[0]) {
+    case u'h':
+      return ApplyHeaderWord(jg, t);
+    case u'l':
+      return ApplyLayerWord(jg, t);
+    case u'c':
+      return ApplyTextStateWord(jg, t);
+    case u'b':
+      if (t0 != u"bz"sv) return false;
+      jg.Zusun = true;
+      return true;
+    case u'z':
+      if (t0.size() != 2 || t0[1] < u'1' || t0[1] > u'5') return false;
+      jg.w_Attr |= 1 << (t0[1] - u'1');
+      return true;
+    case u'p':
+      if (t0.starts_with(u"pn"sv)) {
+        jg.w_PtCol = ValInt(t0.substr(2));
+        jg.w_CrvFl = false;
+      } else if (t0 == u"pl"sv) {
+        ++jg.w_CrvNo;
+        jg.w_CrvFl = true;
+        jg.w_DimFl = false;
+      } else {
+        return false;
+      }
+      return true;
+    case u'm':
+      if (t0 != u"msg"sv) return false;
+      jg.w_DimFl = true;
+      jg.w_CrvFl = false;
+      return true;
+    case u'#':
+      if (t0 != u"#"sv) return false;
+      jg.w_CrvFl = false;
+      jg.w_DimFl = false;
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace vesk
