@@ -1,5 +1,6 @@
 #include "data/text_helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -106,26 +107,35 @@ double ValReal(std::u16string_view text) {
   const std::size_t unsigned_start = i;
 
   // Up to 19 significant digits as an integer and a power of ten; `inexact` notes a non-zero
-  // digit beyond them.
+  // digit beyond them. Zeros before the first non-zero digit are not significant.
   const char16_t* p = text.data() + i;
   const char16_t* const end = text.data() + n;
   std::uint64_t mantissa = 0;
   int digits = 0;
   int exp10 = 0;
   bool inexact = false;
+  // Reads digits into the mantissa until 19 are taken; returns how many it took.
+  const auto take_digits = [&p, end, &mantissa, &digits] {
+    const char16_t* const first = p;
+    const char16_t* const last = p + std::min<std::ptrdiff_t>(19 - digits, end - p);
+    for (; p < last; ++p) {
+      const unsigned d = *p - u'0';
+      if (d > 9) break;
+      mantissa = mantissa * 10 + d;
+    }
+    const int taken = static_cast<int>(p - first);
+    digits += taken;
+    return taken;
+  };
   const char16_t* const integer_start = p;
   while (p < end && *p == u'0')
     ++p;
+  take_digits();
   for (; p < end; ++p) {
     const unsigned d = *p - u'0';
     if (d > 9) break;
-    if (digits < 19) {
-      mantissa = mantissa * 10 + d;
-      ++digits;
-    } else {
-      ++exp10;
-      inexact |= d != 0;
-    }
+    ++exp10;
+    inexact |= d != 0;
   }
   bool any_digit = p > integer_start;
   if (p < end && *p == u'.') {
@@ -134,16 +144,11 @@ double ValReal(std::u16string_view text) {
       for (; p < end && *p == u'0'; ++p)
         --exp10;
     }
+    exp10 -= take_digits();
     for (; p < end; ++p) {
       const unsigned d = *p - u'0';
       if (d > 9) break;
-      if (digits < 19) {
-        mantissa = mantissa * 10 + d;
-        ++digits;
-        --exp10;
-      } else {
-        inexact |= d != 0;
-      }
+      inexact |= d != 0;
     }
     any_digit = any_digit || p > fraction_start;
   }
