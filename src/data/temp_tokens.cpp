@@ -1,5 +1,7 @@
 #include "data/temp_tokens.h"
 
+#include <cstdint>
+
 namespace vesk {
 namespace {
 
@@ -7,11 +9,13 @@ bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t';
 }
 
-// Blank, tab, double quote and "=": the characters that end a token while splitting. Digits,
-// signs and letters all lie above the double quote, so most characters take the first test only.
+// Blank, tab, double quote and "=": the characters that end a token while splitting. All four
+// lie below 64, so one bit mask tells them apart from every other character without a branch.
+constexpr std::uint64_t kTokenEnds = (std::uint64_t{1} << u' ') | (std::uint64_t{1} << u'\t') |
+                                     (std::uint64_t{1} << u'"') | (std::uint64_t{1} << u'=');
+
 bool EndsToken(char16_t c) {
-  if (c > u'"') return c == u'=';
-  return c == u' ' || c == u'\t' || c == u'"';
+  return (c < 64) & static_cast<bool>((kTokenEnds >> (c & 63)) & 1);
 }
 
 }  // namespace
