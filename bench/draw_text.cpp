@@ -13,7 +13,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "attributes/gra_attribute.h"
+#include "bench_ratio.h"
 #include "data/jgdata.h"
 #include "graphics/recording_canvas.h"
 #include "platform/clock.h"
@@ -206,40 +206,9 @@ BENCHMARK(BM_Drawer)->Name("texts/drawer")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Strings)->Name("texts/strings")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Glyphs)->Name("texts/glyphs")->Unit(benchmark::kMillisecond);
 
-// Console output plus the ratios of the drawer to each baseline, by CPU time.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto drawer = times_.find("texts/drawer");
-    if (drawer == times_.end()) return;
-    for (const char* base : {"texts/strings", "texts/glyphs"}) {
-      const auto b = times_.find(base);
-      if (b == times_.end() || b->second <= 0) continue;
-      std::printf("drawer / %s (CPU time) = %.2f\n", base + 6, drawer->second / b->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return vesk::bench::RunWithQt(
+      argc, argv, {{"texts/drawer", "texts/strings"}, {"texts/drawer", "texts/glyphs"}});
 }

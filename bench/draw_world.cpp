@@ -7,7 +7,6 @@
 // After the runs the ratios world / raw are printed.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "attributes/gra_attribute.h"
+#include "bench_ratio.h"
 #include "graphics/pen_brush.h"
 #include "graphics/recording_canvas.h"
 #include "graphics/world_draw.h"
@@ -141,40 +141,9 @@ BENCHMARK(BM_Raw<DrawSegments>)->Name("lines/raw")->Unit(benchmark::kMillisecond
 BENCHMARK(BM_World<DrawCircles>)->Name("circles/world")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw<DrawCircles>)->Name("circles/raw")->Unit(benchmark::kMillisecond);
 
-// Console output plus the ratio of each world run to its raw run, by CPU
-// time, which other work on the machine disturbs less than wall time.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const char* name : {"lines", "circles"}) {
-      const auto world = times_.find(std::string(name) + "/world");
-      const auto raw = times_.find(std::string(name) + "/raw");
-      if (world == times_.end() || raw == times_.end() || raw->second <= 0) continue;
-      std::printf("%s: world / raw (CPU time) = %.2f\n", name, world->second / raw->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return vesk::bench::RunWithQt(argc, argv,
+                                {{"lines/world", "lines/raw"}, {"circles/world", "circles/raw"}});
 }

@@ -1,0 +1,62 @@
+// Shared by the drawing benchmarks: console output plus ratios of CPU times
+// between runs of the same program, and a main that gives Qt its offscreen
+// application first.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vesk::bench {
+
+// One line of the summary: CPU time of `run` divided by that of `base`.
+struct Ratio {
+  std::string run;
+  std::string base;
+};
+
+// CPU time is used because other work on the machine disturbs it less than
+// wall time.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit RatioReporter(std::vector<Ratio> ratios)
+      : ConsoleReporter(OO_Tabular), ratios_(std::move(ratios)) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Ratio& r : ratios_) {
+      const auto run = times_.find(r.run);
+      const auto base = times_.find(r.base);
+      if (run == times_.end() || base == times_.end() || base->second <= 0) continue;
+      std::printf("%s / %s (CPU time) = %.2f\n", r.run.c_str(), r.base.c_str(),
+                  run->second / base->second);
+    }
+  }
+
+ private:
+  std::vector<Ratio> ratios_;
+  std::map<std::string, double> times_;
+};
+
+inline int RunWithQt(int argc, char** argv, std::vector<Ratio> ratios) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter(std::move(ratios));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace vesk::bench
