@@ -49,7 +49,9 @@ class EntArray {
   template <class... Args>
   T& emplace_back(Args&&... args) {
     if ((size_ >> kShift) == blocks_.size()) {
-      blocks_.reserve(blocks_.size() + 1);
+      // Room for the block's address first, so that storing it cannot fail once the block is
+      // allocated; the table of blocks grows geometrically.
+      if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size() + 1);
       blocks_.push_back(Allocator().allocate(kBlock));
     }
     T* slot = blocks_[size_ >> kShift] + (size_ & kMask);
