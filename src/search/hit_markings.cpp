@@ -1,8 +1,8 @@
 #include "search/hit_markings.h"
 
 #include "data/group_scale.h"
-#include "search/search_hits.h"
 #include "graphics/world_draw.h"
+#include "search/search_hits.h"
 
 namespace vesk {
 
