@@ -85,34 +85,36 @@ QImage QtCanvas::CopyPixels(int x, int y, int w, int h) const {
   return image_.copy(x, y, w, h);
 }
 
+// A setter that keeps the value leaves the painter's state alone: drawers set
+// their pen for every entity, and handing the painter a new pen is costly.
 void QtCanvas::SetPenColor(Color color) {
+  stale_ |= color != penColor_;
   penColor_ = color;
-  stale_ = true;
 }
 
 void QtCanvas::SetPenWidth(int width) {
+  stale_ |= width != penWidth_;
   penWidth_ = width;
-  stale_ = true;
 }
 
 void QtCanvas::SetPenStyle(PenStyle style) {
+  stale_ |= style != penStyle_;
   penStyle_ = style;
-  stale_ = true;
 }
 
 void QtCanvas::SetPenMode(PenMode mode) {
+  stale_ |= mode != penMode_;
   penMode_ = mode;
-  stale_ = true;
 }
 
 void QtCanvas::SetBrushColor(Color color) {
+  stale_ |= color != brushColor_;
   brushColor_ = color;
-  stale_ = true;
 }
 
 void QtCanvas::SetBrushStyle(BrushStyle style) {
+  stale_ |= style != brushStyle_;
   brushStyle_ = style;
-  stale_ = true;
 }
 
 void QtCanvas::Prepare() {
