@@ -1,19 +1,25 @@
-// From exchange file to first picture, and the redraw alone, for generated
-// selections of 10^5 and 10^6 entities at 1920x1080 on the Qt canvas.
+// From exchange file to first picture, and the redraw alone, for selections
+// of about 10^5 and 10^6 entities at 1920x1080 on the Qt canvas, from two
+// kinds of file:
 //
-//   first_picture/N  read the file, fit the view, draw everything
-//   read_fit/N       only reading and fitting, without the picture
-//   redraw/N         the full redraw of the loaded selection
-//   redraw_null/N    the same redraw on a canvas that discards every call:
-//                    the cost of the drawing code without the painting
-//   raw/N            QPainter drawing the segments that the redraw hands to
-//                    the canvas (recorded once with a recording canvas)
+//   synthetic  the generator's file: random corners across the whole drawing,
+//              long lines and screen-sized fills, every curve in 72 chords
+//   tiled      a real floor plan from the host repeated on a grid of copies:
+//              the short lines and small solids of a real drawing
+//
+//   first_picture/SET/N  read the file, fit the view, draw everything
+//   read_fit/SET/N       only reading and fitting, without the picture
+//   redraw/SET/N         the full redraw of the loaded selection
+//   redraw_null/SET/N    the same redraw on a canvas that discards every call:
+//                        the cost of the drawing code without the painting
+//   raw/SET/N            QPainter drawing the segments that the redraw hands
+//                        to the canvas (recorded once with a recording canvas)
 //
 // The first runs report the process's peak resident memory so far
 // (ru_maxrss); the raw runs come last because the recording of a whole
 // redraw is far bigger than the selection. After the runs the ratios
-// redraw / raw and the goals are printed: first picture of 10^6 entities
-// under 2 s, redraw of 10^5 under 100 ms.
+// redraw / raw and the goals are printed for each set: first picture of 10^6
+// entities under 2 s, redraw of 10^5 under 100 ms.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -23,6 +29,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +37,7 @@
 
 #include "app/preview.h"
 #include "exchange_generator.h"
+#include "exchange_tiler.h"
 #include "graphics/recording_canvas.h"
 #include "platform/utf8.h"
 #include "qt/qt_canvas.h"
@@ -46,13 +54,38 @@ class FixedClock : public Clock {
   LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
 };
 
-const std::u16string& SampleFile(int entities) {
-  static std::map<int, std::u16string> files;
-  auto [it, added] = files.try_emplace(entities);
+enum class DataSet { Synthetic, Tiled };
+
+const char* NameOf(DataSet set) {
+  return set == DataSet::Synthetic ? "synthetic" : "tiled";
+}
+
+// The floor plan that the tiled files repeat.
+const std::string kPlan = VESK_FIXTURES_DIR "/host/apartment-plan-solids.txt";
+
+// The bytes of the tiled file with about `entities` entities: as many whole
+// copies of the plan as come nearest.
+std::string TiledFile(int entities) {
+  std::ifstream in(kPlan, std::ios::binary);
+  const std::string plan((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  FixedClock clock;
+  TPreview one(clock);
+  one.JG.OpenTempFile(FromUtf8(kPlan));
+  const int per_copy = std::max(one.JG.EntN, 1);
+  const int copies = std::max(1, (entities + per_copy / 2) / per_copy);
+  return bench::ExchangeTiler(plan).Generate(copies);
+}
+
+const std::u16string& SampleFile(DataSet set, int entities) {
+  static std::map<std::pair<DataSet, int>, std::u16string> files;
+  auto [it, added] = files.try_emplace({set, entities});
   if (added) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("vesk_bench_render_" + std::to_string(entities) + ".txt");
-    const std::string bytes = bench::ExchangeGenerator().Generate(entities);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("vesk_bench_render_" + std::string(NameOf(set)) + "_" + std::to_string(entities) + ".txt");
+    const std::string bytes = set == DataSet::Synthetic
+                                  ? bench::ExchangeGenerator().Generate(entities)
+                                  : TiledFile(entities);
     std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
     it->second = FromUtf8(path.string());
   }
@@ -60,9 +93,9 @@ const std::u16string& SampleFile(int entities) {
 }
 
 // A selection read and fitted as at the first show.
-std::unique_ptr<TPreview> Loaded(const Clock& clock, int entities) {
+std::unique_ptr<TPreview> Loaded(const Clock& clock, DataSet set, int entities) {
   auto preview = std::make_unique<TPreview>(clock);
-  preview->JG.OpenTempFile(SampleFile(entities));
+  preview->JG.OpenTempFile(SampleFile(set, entities));
   preview->FirstShow(TSettings{}, kWidth, kHeight);
   return preview;
 }
@@ -97,28 +130,29 @@ double PeakMegabytes() {
   return usage.ru_maxrss / 1024.0;
 }
 
-void BM_FirstPicture(benchmark::State& state) {
-  const int entities = static_cast<int>(state.range(0));
-  SampleFile(entities);
+void BM_FirstPicture(benchmark::State& state, DataSet set, int entities) {
+  SampleFile(set, entities);
   FixedClock clock;
+  int loaded = 0;
   for (auto _ : state) {
-    std::unique_ptr<TPreview> preview = Loaded(clock, entities);
+    std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
     QtCanvas canvas(kWidth, kHeight);
     preview->DrawView(canvas, NoKeyboard());
     benchmark::DoNotOptimize(canvas.Image().constBits());
     state.PauseTiming();
+    loaded = preview->JG.EntN;
     preview.reset();
     state.ResumeTiming();
   }
+  state.counters["entities"] = loaded;
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
-void BM_ReadFit(benchmark::State& state) {
-  const int entities = static_cast<int>(state.range(0));
-  SampleFile(entities);
+void BM_ReadFit(benchmark::State& state, DataSet set, int entities) {
+  SampleFile(set, entities);
   FixedClock clock;
   for (auto _ : state) {
-    std::unique_ptr<TPreview> preview = Loaded(clock, entities);
+    std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
     benchmark::DoNotOptimize(preview->View.DispScale);
     state.PauseTiming();
     preview.reset();
@@ -127,32 +161,33 @@ void BM_ReadFit(benchmark::State& state) {
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
-void BM_Redraw(benchmark::State& state) {
+void BM_Redraw(benchmark::State& state, DataSet set, int entities) {
   FixedClock clock;
-  const std::unique_ptr<TPreview> preview = Loaded(clock, static_cast<int>(state.range(0)));
+  const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
   QtCanvas canvas(kWidth, kHeight);
   for (auto _ : state) {
     preview->DrawView(canvas, NoKeyboard());
     benchmark::DoNotOptimize(canvas.Image().constBits());
   }
+  state.counters["entities"] = preview->JG.EntN;
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
-void BM_RedrawNull(benchmark::State& state) {
+void BM_RedrawNull(benchmark::State& state, DataSet set, int entities) {
   FixedClock clock;
-  const std::unique_ptr<TPreview> preview = Loaded(clock, static_cast<int>(state.range(0)));
+  const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
   NullCanvas canvas;
   for (auto _ : state)
     preview->DrawView(canvas, NoKeyboard());
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
-void BM_Raw(benchmark::State& state) {
+void BM_Raw(benchmark::State& state, DataSet set, int entities) {
   std::vector<QLine> lines;
   std::size_t others = 0;
   {
     FixedClock clock;
-    const std::unique_ptr<TPreview> preview = Loaded(clock, static_cast<int>(state.range(0)));
+    const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
     RecordingCanvas recorder;
     preview->DrawView(recorder, NoKeyboard());
     for (const TraceOp& op : recorder.Ops()) {
@@ -176,42 +211,29 @@ void BM_Raw(benchmark::State& state) {
   state.counters["other_ops"] = static_cast<double>(others);
 }
 
-// The big selection reads slowly: a few iterations are enough.
-BENCHMARK(BM_FirstPicture)
-    ->Name("first_picture")
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_FirstPicture)
-    ->Name("first_picture")
-    ->Arg(1000000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_ReadFit)
-    ->Name("read_fit")
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_Redraw)
-    ->Name("redraw")
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_RedrawNull)
-    ->Name("redraw_null")
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_Raw)
-    ->Name("raw")
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+constexpr DataSet kSets[] = {DataSet::Synthetic, DataSet::Tiled};
+constexpr int kSizes[] = {100000, 1000000};
+
+// Every case of every set, in the order described above. The big selections
+// read slowly: a few iterations of the first picture are enough.
+void RegisterAll() {
+  using Case = void (*)(benchmark::State&, DataSet, int);
+  const std::pair<const char*, Case> cases[] = {{"first_picture", BM_FirstPicture},
+                                                {"read_fit", BM_ReadFit},
+                                                {"redraw", BM_Redraw},
+                                                {"redraw_null", BM_RedrawNull},
+                                                {"raw", BM_Raw}};
+  for (const auto& [name, run] : cases) {
+    for (DataSet set : kSets) {
+      for (int n : kSizes) {
+        const std::string full = std::string(name) + "/" + NameOf(set) + "/" + std::to_string(n);
+        benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(full.c_str(), run, set, n);
+        b->Unit(benchmark::kMillisecond)->UseRealTime();
+        if (run == BM_FirstPicture && n == 1000000) b->Iterations(3);
+      }
+    }
+  }
+}
 
 // Console output, then the ratio of each redraw to the raw segments of the
 // same selection and the goals, by wall time (the median when repeated).
@@ -234,28 +256,31 @@ class PipelineReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const char* n : {"100000", "1000000"}) {
-      const std::string redraw = std::string("redraw/") + n + "/real_time";
-      const std::string null = std::string("redraw_null/") + n + "/real_time";
-      const std::string raw = std::string("raw/") + n + "/real_time";
-      if (!Has(redraw) || !Has(raw)) continue;
-      std::printf("%s: redraw / raw = %.2f (CPU %.2f)", n, wall_[redraw] / wall_[raw],
-                  cpu_[redraw] / cpu_[raw]);
-      if (Has(null)) {
-        std::printf(", redraw on a null canvas / raw = %.2f (CPU %.2f)", wall_[null] / wall_[raw],
-                    cpu_[null] / cpu_[raw]);
+    for (DataSet set : kSets) {
+      const std::string prefix = std::string("/") + NameOf(set) + "/";
+      for (int n : kSizes) {
+        const std::string tail = prefix + std::to_string(n) + "/real_time";
+        const std::string redraw = "redraw" + tail, null = "redraw_null" + tail, raw = "raw" + tail;
+        if (!Has(redraw) || !Has(raw)) continue;
+        std::printf("%s %d: redraw / raw = %.2f (CPU %.2f)", NameOf(set), n,
+                    wall_[redraw] / wall_[raw], cpu_[redraw] / cpu_[raw]);
+        if (Has(null)) {
+          std::printf(", redraw on a null canvas / raw = %.2f (CPU %.2f)", wall_[null] / wall_[raw],
+                      cpu_[null] / cpu_[raw]);
+        }
+        std::printf("\n");
       }
-      std::printf("\n");
+      Goal(NameOf(set), "first picture of 10^6 entities",
+           "first_picture" + prefix + "1000000/iterations:3/real_time", 2000);
+      Goal(NameOf(set), "redraw of 10^5 entities", "redraw" + prefix + "100000/real_time", 100);
     }
-    Goal("first picture of 10^6 entities", "first_picture/1000000/iterations:3/real_time", 2000);
-    Goal("redraw of 10^5 entities", "redraw/100000/real_time", 100);
   }
 
  private:
   bool Has(const std::string& name) const { return wall_.count(name) && wall_.at(name) > 0; }
-  void Goal(const char* what, const std::string& name, double limit) {
+  void Goal(const char* set, const char* what, const std::string& name, double limit) {
     if (!Has(name)) return;
-    std::printf("%s: %.0f ms (CPU %.0f ms), goal under %.0f ms: %s\n", what, wall_[name],
+    std::printf("%s, %s: %.0f ms (CPU %.0f ms), goal under %.0f ms: %s\n", set, what, wall_[name],
                 cpu_[name], limit, wall_[name] < limit ? "met" : "MISSED");
   }
 
@@ -269,6 +294,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  RegisterAll();
   PipelineReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
