@@ -138,12 +138,33 @@ void QtCanvas::MoveTo(int x, int y) {
   position_ = QPoint(x, y);
 }
 
+QRgb* QtCanvas::PixelAt(QPoint p) const {
+  if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) {
+    return nullptr;
+  }
+  return reinterpret_cast<QRgb*>(bits_ + p.y() * bytesPerLine_) + p.x();
+}
+
 void QtCanvas::LineTo(int x, int y) {
   const QPoint to(x, y);
   // A line to the current position has no pixels once its end is left out.
   if (to != position_) {
     Prepare();
+    // The painter draws a thin line that runs backwards along its longer
+    // axis from its end pixel, leaving out its start pixel. The start pixel
+    // belongs to the line and the end pixel does not, whichever way it runs:
+    // when the painter touched the end but not the start, swap the two.
+    const bool thin = penWidth_ <= 1;
+    QRgb* const start = thin ? PixelAt(position_) : nullptr;
+    QRgb* const end = thin ? PixelAt(to) : nullptr;
+    const QRgb startBefore = start != nullptr ? *start : 0;
+    const QRgb endBefore = end != nullptr ? *end : 0;
     painter_.drawLine(position_, to);
+    if (start != nullptr && end != nullptr && *start == startBefore && *end != endBefore) {
+      const QRgb drawn = *end;
+      *start = penMode_ == PenMode::Xor ? startBefore ^ ((drawn ^ endBefore) & 0x00FFFFFF) : drawn;
+      *end = endBefore;
+    }
   }
   position_ = to;
 }

@@ -42,6 +42,8 @@ class QtCanvas final : public Canvas {
   void DrawBitmap(int x, int y, int w, int h, std::span<const Color> pixels) override;
 
  private:
+  // The pixel at p, or null outside the image.
+  QRgb* PixelAt(QPoint p) const;
   // Hands pen, brush and mode to the painter when they changed since the
   // last drawing call.
   void Prepare();

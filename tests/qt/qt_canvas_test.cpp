@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <climits>
 #include <string>
 
@@ -60,6 +63,37 @@ TEST(QtCanvas, LineToLeavesItsEndPixelAndDrawPixelLineSetsIt) {
             ".#####..\n"
             ".######.\n"
             "........\n");
+}
+
+TEST(QtCanvas, LineToDrawsItsStartAndLeavesItsEndWhicheverWayItRuns) {
+  const struct {
+    int x1, y1, x2, y2;
+  } lines[] = {
+      {2, 5, 10, 5},  {10, 5, 2, 5},  {5, 2, 5, 10}, {5, 10, 5, 2}, {2, 2, 10, 10}, {10, 10, 2, 2},
+      {10, 2, 2, 10}, {2, 10, 10, 2}, {11, 3, 1, 9}, {3, 11, 9, 1}, {9, 12, 4, 1},  {1, 1, 12, 4},
+  };
+  for (const auto& l : lines) {
+    SCOPED_TRACE(testing::Message() << l.x1 << "," << l.y1 << " -> " << l.x2 << "," << l.y2);
+    QtCanvas c(14, 14);
+    BlackPen(c);
+    c.MoveTo(l.x1, l.y1);
+    c.LineTo(l.x2, l.y2);
+    EXPECT_EQ(At(c, l.x1, l.y1), kBlack);
+    EXPECT_EQ(At(c, l.x2, l.y2), kWhite);
+    EXPECT_EQ(Count(c, kBlack), std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1)));
+
+    // In XOR mode the same pixels change, and drawing again restores them.
+    QtCanvas x(14, 14);
+    SetXorPen(x);
+    SetPenAttr(x, 0xFFFF00, 0, 0);
+    x.MoveTo(l.x1, l.y1);
+    x.LineTo(l.x2, l.y2);
+    EXPECT_EQ(At(x, l.x1, l.y1), kRed);
+    EXPECT_EQ(At(x, l.x2, l.y2), kWhite);
+    x.MoveTo(l.x1, l.y1);
+    x.LineTo(l.x2, l.y2);
+    EXPECT_EQ(Count(x, kWhite), 14 * 14);
+  }
 }
 
 TEST(QtCanvas, PenWidthsCoverAsManyRows) {
