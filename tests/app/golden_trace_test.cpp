@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/fakes.h"
 #include "app/preview.h"
 #include "graphics/recording_canvas.h"
 #include "platform/utf8.h"
@@ -17,12 +18,9 @@
 namespace vesk {
 namespace {
 
-namespace fs = std::filesystem;
+using test::FixedClock;
 
-class FixedClock : public Clock {
- public:
-  LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
-};
+namespace fs = std::filesystem;
 
 const fs::path kDir = fs::path(VESK_FIXTURES_DIR) / "render";
 

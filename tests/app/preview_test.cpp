@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/fakes.h"
 #include "graphics/recording_canvas.h"
 
 namespace vesk {
 namespace {
 
-class FixedClock : public Clock {
- public:
-  LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
-};
+using test::FixedClock;
 
 // Reports Escape held for its first `held` polls, then released.
 class ReleasingKeyboard : public Keyboard {

@@ -8,29 +8,13 @@
 #include <vector>
 
 #include "../graphics/scene.h"
+#include "../support/fakes.h"
 
 namespace vesk {
 namespace {
 
-class FixedClock : public Clock {
- public:
-  LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
-};
-
-// Counts its polls and reports Escape held from poll number `firstHeld` on
-// (1-based); 0 never.
-class CountingKeyboard : public Keyboard {
- public:
-  explicit CountingKeyboard(int firstHeld = 0) : firstHeld_(firstHeld) {}
-  bool EscapeHeld() const override {
-    ++polls;
-    return firstHeld_ > 0 && polls >= firstHeld_;
-  }
-  mutable int polls = 0;
-
- private:
-  int firstHeld_;
-};
+using test::CountingKeyboard;
+using test::FixedClock;
 
 // Passes every call on to a recording canvas and remembers the last brush
 // style set, which no recorded operation shows when nothing is drawn after it.

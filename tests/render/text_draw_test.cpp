@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../graphics/scene.h"
+#include "../support/fakes.h"
 #include "platform/utf8.h"
 #include "render/coded_text.h"
 #include "render/text_layout.h"
@@ -14,12 +15,9 @@
 namespace vesk {
 namespace {
 
-constexpr double kPi = 3.14159265358979324;
+using test::FixedClock;
 
-class FixedClock : public Clock {
- public:
-  LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
-};
+constexpr double kPi = 3.14159265358979324;
 
 // A scene of world 0..50 at `scale` pixels per unit, with text variables.
 struct TextScene : test::Scene {

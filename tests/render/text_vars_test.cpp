@@ -4,18 +4,12 @@
 
 #include <string>
 #include <vector>
+#include "../support/fakes.h"
 
 namespace vesk {
 namespace {
 
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(LocalDateTime t) : t_(t) {}
-  LocalDateTime Now() const override { return t_; }
-
- private:
-  LocalDateTime t_;
-};
+using test::FixedClock;
 
 LocalDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   return LocalDateTime{y, mo, d, h, mi, s, 0, 0};

@@ -7,24 +7,12 @@
 #include <vector>
 
 #include "../graphics/scene.h"
+#include "../support/fakes.h"
 
 namespace vesk {
 namespace {
 
-// Counts its polls and reports Escape held from poll number `firstHeld` on
-// (1-based); 0 never.
-class CountingKeyboard : public Keyboard {
- public:
-  explicit CountingKeyboard(int firstHeld = 0) : firstHeld_(firstHeld) {}
-  bool EscapeHeld() const override {
-    ++polls;
-    return firstHeld_ > 0 && polls >= firstHeld_;
-  }
-  mutable int polls = 0;
-
- private:
-  int firstHeld_;
-};
+using test::CountingKeyboard;
 
 TJwwEntText& AddText(TJGdata& jg, std::u16string st, double x, double y) {
   TJwwEntText& e = jg.AppendEnt(kKindText, jg.EntText, jg.EntTextN);

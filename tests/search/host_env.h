@@ -5,19 +5,12 @@
 #include <string_view>
 
 #include "../platform/wine_test_prefix.h"
+#include "../support/fakes.h"
 #include "platform/clock.h"
 
 namespace vesk::testing {
 
-// A clock that always shows the same moment.
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(LocalDateTime now) : now_(now) {}
-  LocalDateTime Now() const override { return now_; }
-
- private:
-  LocalDateTime now_;
-};
+using test::FixedClock;
 
 inline LocalDateTime Jan31st2024() {
   LocalDateTime t;
