@@ -95,16 +95,16 @@ int RunRender(const Args& args) {
   RenderOptions o;
   if (!ParseOptions(args, o)) return kExitFailure;
 
+  SystemClock clock;
+  TPreview preview(clock);
+  if (!LoadExchangeFile(ExchangeFilePath(o.file), preview.JG)) return kExitFailure;
+
   // Fonts need a GUI application; the offscreen platform needs no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
   char name[] = "vesk-cli";
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-
-  SystemClock clock;
-  TPreview preview(clock);
-  if (!LoadExchangeFile(ExchangeFilePath(o.file), preview.JG)) return kExitFailure;
   const TSettings settings = OpenDatFile((ExecutableFolder() / "vesk.dat").string());
   preview.FirstShow(settings, o.width, o.height);
   if (o.search) preview.Search();

@@ -27,8 +27,10 @@ void PrintHelp(std::ostream& out) {
          "commands:\n";
   for (const Command& c : kCommands) {
     const std::string call = std::string(c.name) + " " + c.usage;
-    out << "  " << call << std::string(call.size() < 34 ? 34 - call.size() : 1, ' ') << c.summary
-        << '\n';
+    // A long call puts its summary on the next line, in the same column.
+    const std::string gap =
+        call.size() < 34 ? std::string(34 - call.size(), ' ') : "\n" + std::string(36, ' ');
+    out << "  " << call << gap << c.summary << '\n';
   }
   out << "\n"
          "  --help, -h                        this text\n"
