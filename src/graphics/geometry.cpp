@@ -39,4 +39,11 @@ void SwapValue(double& a, double& b) {
   std::swap(a, b);
 }
 
+double NormalizeDegrees(double a) {
+  if (!std::isfinite(a)) return 0.0;
+  a = std::fmod(a, 360.0);
+  if (a < 0.0) a += 360.0;
+  return a >= 360.0 ? 0.0 : a;
+}
+
 }  // namespace vesk

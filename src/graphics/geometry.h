@@ -3,6 +3,9 @@
 
 namespace vesk {
 
+// Pi to full double precision, for degree conversions.
+inline constexpr double kPi = 3.14159265358979324;
+
 // A point in drawing units, y upwards.
 struct TGraph_Point {
   double x = 0.0;
@@ -19,5 +22,8 @@ double GetDistance(double x1, double y1, double x2, double y2);
 bool IsSameValue(double a, double b);
 bool IsSamePoint(double x1, double y1, double x2, double y2);
 void SwapValue(double& a, double& b);
+// An angle in degrees brought into [0, 360); an angle that is not finite
+// gives 0 instead of stepping forever.
+double NormalizeDegrees(double a);
 
 }  // namespace vesk

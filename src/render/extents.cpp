@@ -10,7 +10,6 @@ namespace vesk {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979324;
 constexpr double kLimit = 1e8;
 
 class ExtentsBuilder {
@@ -41,7 +40,7 @@ class ExtentsBuilder {
   // start to end passes; angles in degrees.
   void AddEllipse(int lgrp, double cx, double cy, double r, double he, double tiltDeg,
                   double startDeg, double endDeg) {
-    const double sweep = Normalize(endDeg - startDeg);
+    const double sweep = NormalizeDegrees(endDeg - startDeg);
     if (std::abs(sweep) <= 1e-10) {
       for (double a : {0.0, 90.0, 180.0, 270.0})
         AddAt(lgrp, cx, cy, r, he, tiltDeg, a);
@@ -49,7 +48,7 @@ class ExtentsBuilder {
     }
     AddAt(lgrp, cx, cy, r, he, tiltDeg, startDeg);
     AddAt(lgrp, cx, cy, r, he, tiltDeg, endDeg);
-    const double s = Normalize(startDeg);
+    const double s = NormalizeDegrees(startDeg);
     if (sweep >= 360.0 - s) AddAt(lgrp, cx, cy, r, he, tiltDeg, 0.0);
     for (double axis : {90.0, 180.0, 270.0}) {
       double need = axis - s;
@@ -59,13 +58,6 @@ class ExtentsBuilder {
   }
 
  private:
-  static double Normalize(double a) {
-    if (!std::isfinite(a)) return 0.0;
-    a = std::fmod(a, 360.0);
-    if (a < 0.0) a += 360.0;
-    return a >= 360.0 ? 0.0 : a;
-  }
-
   void AddAt(int lgrp, double cx, double cy, double r, double he, double tiltDeg, double deg) {
     const double t = tiltDeg * kPi / 180.0;
     const double a = deg * kPi / 180.0;

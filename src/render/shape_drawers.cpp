@@ -3,26 +3,14 @@
 #include <cmath>
 
 #include "data/group_scale.h"
+#include "graphics/geometry.h"
 #include "graphics/marks.h"
 #include "graphics/pen_brush.h"
 #include "graphics/world_draw.h"
 
 namespace vesk {
 
-namespace {
-
-constexpr double kPi = 3.14159265358979324;
-
-// Brings an angle in degrees into [0, 360). Not finite angles come back as 0
-// instead of looping forever.
-double NormalizeDegrees(double a) {
-  if (!std::isfinite(a)) return 0.0;
-  a = std::fmod(a, 360.0);
-  if (a < 0.0) a += 360.0;
-  return a >= 360.0 ? 0.0 : a;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void GLDrawLine(const TJGdata& jg, TDrawTarget& t, const TJwwEntLine& e) {
   const double f = GroupScale(jg, e.att.LGrp);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "data/group_scale.h"
+#include "graphics/geometry.h"
 #include "graphics/pen_brush.h"
 #include "graphics/world_draw.h"
 
@@ -12,7 +13,6 @@ namespace vesk {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979324;
 constexpr int kArcSteps = 72;
 
 // Colour number 10 means the solid carries its own colour value.

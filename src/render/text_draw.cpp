@@ -16,8 +16,6 @@ namespace vesk {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979324;
-
 bool IsImageReference(const std::u16string& st) {
   return st.starts_with(u"^@BM") && IndexOfText(u",", st) >= 0;
 }

@@ -4,13 +4,13 @@
 
 #include "data/text_helpers.h"
 #include "graphics/clip.h"
+#include "graphics/geometry.h"
 #include "render/text_units.h"
 
 namespace vesk {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979324;
 // The face field of a font request holds 31 characters.
 constexpr std::size_t kMaxFaceLength = 31;
 
