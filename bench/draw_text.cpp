@@ -117,88 +117,84 @@ void BM_Drawer(benchmark::State& state) {
   state.counters["texts"] = kTexts;
 }
 
+// A string to paint at a point, turned by degrees, in fonts[font].
+struct Placed {
+  QPointF at;
+  double degrees;
+  int font;
+  QString text;
+};
+
+// The font of a pixel height, made once and then found by its index.
+class FontSet {
+ public:
+  int Index(int pixels) {
+    auto [it, added] = index_.try_emplace(pixels, static_cast<int>(fonts_.size()));
+    if (added) {
+      fonts_.push_back(Font(pixels));
+      ascents_.push_back(QFontMetricsF(fonts_.back()).ascent());
+    }
+    return it->second;
+  }
+  const QFont& At(int i) const { return fonts_[i]; }
+  double Ascent(int i) const { return ascents_[i]; }
+
+ private:
+  std::map<int, int> index_;
+  std::vector<QFont> fonts_;
+  std::vector<double> ascents_;
+};
+
+// Paints every item with one drawText each, fonts prepared beforehand.
+void PaintPlaced(benchmark::State& state, const FontSet& fonts, const std::vector<Placed>& items) {
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(Qt::black);
+  for (auto _ : state) {
+    for (const Placed& item : items) {
+      painter.save();
+      painter.setFont(fonts.At(item.font));
+      painter.translate(item.at);
+      painter.rotate(item.degrees);
+      painter.drawText(QPointF(0, fonts.Ascent(item.font)), item.text);
+      painter.restore();
+    }
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
 // One drawText per string: at the top-left of its first cell, turned by the
 // text's angle, in a font of its cell height.
 void BM_Strings(benchmark::State& state) {
-  struct Item {
-    QPointF at;
-    double degrees;
-    int font;
-    QString text;
-  };
   const TViewWindow view = View();
-  std::map<int, int> fontIndex;
-  std::vector<QFont> fonts;
-  std::vector<Item> items;
+  FontSet fonts;
+  std::vector<Placed> items;
   for (const TJwwEntText& e : Texts()) {
     const int pixels = static_cast<int>(std::lround(e.mh * view.DispScale));
-    auto [it, added] = fontIndex.try_emplace(pixels, static_cast<int>(fonts.size()));
-    if (added) fonts.push_back(Font(pixels));
     const double a = std::atan2(e.y2, e.x2);
     const QPointF at((e.x1 - e.mh * std::sin(a)) * view.DispScale,
                      view.DispH - (e.y1 + e.mh * std::cos(a)) * view.DispScale);
-    items.push_back({at, -a * 180 / 3.14159265358979, it->second, QString::fromStdU16String(e.st)});
+    items.push_back(
+        {at, -a * 180 / 3.14159265358979, fonts.Index(pixels), QString::fromStdU16String(e.st)});
   }
-  std::vector<double> ascents;
-  for (const QFont& f : fonts)
-    ascents.push_back(QFontMetricsF(f).ascent());
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setPen(Qt::black);
-  for (auto _ : state) {
-    for (const Item& item : items) {
-      painter.save();
-      painter.setFont(fonts[item.font]);
-      painter.translate(item.at);
-      painter.rotate(item.degrees);
-      painter.drawText(QPointF(0, ascents[item.font]), item.text);
-      painter.restore();
-    }
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  PaintPlaced(state, fonts, items);
   state.counters["texts"] = kTexts;
 }
 
-// One drawText per glyph the drawer emits, fonts prepared beforehand.
+// One drawText per glyph the drawer emits.
 void BM_Glyphs(benchmark::State& state) {
-  struct Glyph {
-    QPoint at;
-    double degrees;
-    int font;
-    QString text;
-  };
   RecordingCanvas recorder;
   Scene scene(recorder);
   scene.DrawAll();
-  std::map<int, int> fontIndex;
-  std::vector<QFont> fonts;
-  std::vector<Glyph> glyphs;
+  FontSet fonts;
+  std::vector<Placed> glyphs;
   for (const TraceOp& op : recorder.Ops()) {
     if (op.kind != TraceKind::Text) continue;
-    auto [it, added] = fontIndex.try_emplace(op.font.height, static_cast<int>(fonts.size()));
-    if (added) fonts.push_back(Font(op.font.height));
-    glyphs.push_back({QPoint(op.points[0].x, op.points[0].y), -op.font.escapement / 10.0,
-                      it->second, QString::fromStdU16String(op.text)});
+    glyphs.push_back({QPointF(op.points[0].x, op.points[0].y), -op.font.escapement / 10.0,
+                      fonts.Index(op.font.height), QString::fromStdU16String(op.text)});
   }
-  std::vector<double> ascents;
-  for (const QFont& f : fonts)
-    ascents.push_back(QFontMetricsF(f).ascent());
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setPen(Qt::black);
-  for (auto _ : state) {
-    for (const Glyph& g : glyphs) {
-      painter.save();
-      painter.setFont(fonts[g.font]);
-      painter.translate(g.at);
-      painter.rotate(g.degrees);
-      painter.drawText(QPointF(0, ascents[g.font]), g.text);
-      painter.restore();
-    }
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  PaintPlaced(state, fonts, glyphs);
   state.counters["glyphs"] = static_cast<double>(glyphs.size());
 }
 
