@@ -12,7 +12,6 @@
 
 namespace vesk {
 
-inline constexpr std::u16string_view kImageKeyword = u"^@BM";
 inline constexpr std::u16string_view kNewDrawingLabel = u"(新規)";
 inline constexpr std::u16string_view kMissingAutoSaveDirMessage =
     u"指定された自動保存フォルダが存在しません。確認して下さい。";

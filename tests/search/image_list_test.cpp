@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
+#include "search/image_ref.h"
 
 namespace vesk {
 namespace {
@@ -68,7 +69,7 @@ TEST(ListImageReferences, ReadsTheHostFoldersAndListsTextHits) {
 
   TJGdata jg;
   jg.ZumenFile = u"C:\\plans\\house.jww";
-  jg.b_keyw = std::u16string(kImageKeyword);
+  jg.b_keyw = std::u16string(kImageRefMarker);
   AddText(jg, u"^@BM%temp%C__pic.bmp,100,75,0,0,1,0");
   AddText(jg, u"plain text");
   AddText(jg, u"^@BMpic.bmp,100");
@@ -94,7 +95,7 @@ TEST(ListImageReferences, ReadsTheHostFoldersAndListsTextHits) {
 TEST(ListImageReferences, WithoutHostOrAutoSaveFolder) {
   TestPrefix prefix;
   TJGdata jg;
-  jg.b_keyw = std::u16string(kImageKeyword);
+  jg.b_keyw = std::u16string(kImageRefMarker);
   SearchHitList hits;
   const FixedClock clock(Jan31st2024());
 
@@ -148,7 +149,7 @@ TEST(ListImageReferences, HostExchangeFiles) {
     TJGdata jg;
     ASSERT_TRUE(jg.OpenTempFile(FromUtf8(std::string(VESK_FIXTURES_DIR "/host/") + c.file)));
     EXPECT_EQ(DrawingLabel(jg), u"C:\\work\\img\\imgtest.jww");
-    jg.b_keyw = std::u16string(kImageKeyword);
+    jg.b_keyw = std::u16string(kImageRefMarker);
     jg.b_out1 = CountKeywordTexts(jg);
     SearchHitList hits;
     const ImageSearchResult result =

@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
+#include "search/image_ref.h"
 #include "search/search_hits.h"
 
 namespace vesk::cli {
@@ -33,7 +34,7 @@ int RunList(const Args& args) {
   // The search button: the keyword is set and every entity drawn; the count that the drawing
   // pass keeps is the number of texts that begin with the keyword.
   jg.b_chA = true;
-  jg.b_keyw = std::u16string(kImageKeyword);
+  jg.b_keyw = std::u16string(kImageRefMarker);
   jg.b_out1 = CountKeywordTexts(jg);
   const std::u16string drawing = DrawingLabel(jg);
   const std::u16string host = FindHostProgram(*OpenClassesRoot());
