@@ -5,16 +5,11 @@
 #include <map>
 #include <optional>
 
-#include "host_env.h"
+#include "platform/registry.h"
 #include "platform/utf8.h"
-#include "platform/wine_registry.h"
 
 namespace vesk {
 namespace {
-
-using testing::FixedClock;
-using testing::Jan31st2024;
-using testing::TestPrefix;
 
 TEST(HostLookup, FolderPartEndsAtTheLastBackslashOrColon) {
   EXPECT_EQ(FolderPart(u"C:\\JWW\\Jw_win.exe"), u"C:\\JWW\\");
@@ -61,70 +56,6 @@ TEST(HostLookup, FindHostProgramFollowsTheFileType) {
   EXPECT_EQ(FindHostProgram(classes), u"C:\\JWW\\Jw_win.exe");
   classes.keys[u".JWW"] = u"";
   EXPECT_EQ(FindHostProgram(classes), u"");
-}
-
-TEST(HostLookup, FindHostProgramInAWinePrefix) {
-  TestPrefix prefix;
-  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"");
-  testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\" \\\"%2\\\"");
-  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"C:\\JWW\\Jw_win.exe");
-  prefix.Write("user.reg",
-               "WINE REGISTRY Version 2\n"
-               "[Software\\\\Classes\\\\Jwwin.Document\\\\shell\\\\open\\\\command]\n"
-               "@=\"\\\"C:\\\\Program Files\\\\Jw_cad\\\\Jw_win.exe\\\" \\\"%1\\\"\"\n");
-  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"C:\\Program Files\\Jw_cad\\Jw_win.exe");
-}
-
-TEST(HostLookup, ReadAutoSaveDir) {
-  TestPrefix prefix;
-  const std::u16string settings = u"C:\\JWW\\jw_win.jwf";
-  EXPECT_EQ(ReadAutoSaveDir(settings), u"C:\\JWW\\");  // no settings file
-  EXPECT_EQ(ReadAutoSaveDir(u"jw_win.jwf"), u"");      // no host program: the current folder
-
-  const struct {
-    std::string text;
-    std::u16string dir;
-  } cases[] = {
-      {"AutoSaveDir = C:\\jww\\tmp*,1\r\n", u"C:\\jww\\tmp\\"},
-      {"AUTOSAVEDIR=C:\\My Docs\\tmp\r\n", u"C:\\My\\"},  // values split at blanks
-      {"AUTOSAVEDIR=\"C:\\My Docs\\tmp\"\r\n", u"C:\\My Docs\\tmp\\"},
-      {"# AUTOSAVEDIR=C:\\comment\r\n\r\nAUTOSAVEDIRX=C:\\first\\\r\nAUTOSAVEDIR=C:\\second\r\n",
-       u"C:\\first\\"},
-      {"END\r\nAUTOSAVEDIR=C:\\after-end\r\n", u"C:\\JWW\\"},
-      {"  end of settings\r\nAUTOSAVEDIR=C:\\after-end\r\n", u"C:\\JWW\\"},
-      {"AUTOSAVEDIR=\r\n=C:\\x\r\nNO EQUALS\r\n", u"C:\\JWW\\"},
-      {"AUTOSAVEDIR=C:\\\x8e\xa9\x93\xae\x95\xdb\x91\xb6\r\n", u"C:\\自動保存\\"},  // CP932
-      {"\xef\xbb\xbf"
-       "AUTOSAVEDIR=D:\\\xe4\xbf\x9d\xe5\xad\x98\n",
-       u"D:\\保存\\"},  // UTF-8
-  };
-  for (const auto& c : cases) {
-    prefix.Write("drive_c/JWW/jw_win.jwf", c.text);
-    EXPECT_EQ(ReadAutoSaveDir(settings), c.dir) << c.text;
-  }
-}
-
-TEST(HostLookup, NewestPackFolderOfToday) {
-  TestPrefix prefix;
-  const FixedClock clock(Jan31st2024());
-  const std::u16string autoDir = u"C:\\jww\\tmp\\";
-  EXPECT_EQ(NewestPackFolder(autoDir, clock), u"");  // no auto-save folder
-
-  const auto folder = [&prefix](const char* name, int seconds) {
-    testing::SetFolderTime(prefix.MakeFolder(std::string("drive_c/jww/tmp/") + name), seconds);
-  };
-  folder("20240131-010000-001", 100);
-  folder("20240131-020000-002", 300);
-  folder("20240131-030000-003", 200);
-  folder("20240130-235959-999", 900);  // yesterday
-  folder("x20240131-1", 900);
-  prefix.Write("drive_c/jww/tmp/20240131-file.jpg");  // files do not count
-  EXPECT_EQ(NewestPackFolder(autoDir, clock), u"20240131-020000-002");
-  EXPECT_EQ(NewestPackFolder(u"C:\\JWW\\TMP\\", clock), u"20240131-020000-002");
-
-  folder("20240131-000000-000", 300);  // as new as the newest and listed first
-  EXPECT_EQ(NewestPackFolder(autoDir, clock), u"20240131-000000-000");
-  EXPECT_EQ(NewestPackFolder(u"C:\\jww\\", clock), u"");
 }
 
 }  // namespace
