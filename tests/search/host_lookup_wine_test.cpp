@@ -1,5 +1,9 @@
 // The host's folders looked up in a Wine-style prefix on the host.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "host_env.h"
 #include "platform/registry.h"
@@ -51,6 +55,17 @@ TEST(HostLookup, ReadAutoSaveDir) {
     prefix.Write("drive_c/JWW/jw_win.jwf", c.text);
     EXPECT_EQ(ReadAutoSaveDir(settings), c.dir) << c.text;
   }
+}
+
+// A settings file that is a FIFO or a link to an endless device reads as a missing one.
+TEST(HostLookup, ReadAutoSaveDirFromAFileThatIsNotAFile) {
+  TestPrefix prefix;
+  const std::filesystem::path jwf = prefix.MakeFolder("drive_c/JWW") / "jw_win.jwf";
+  ASSERT_EQ(::mkfifo(jwf.c_str(), 0600), 0);
+  EXPECT_EQ(ReadAutoSaveDir(u"C:\\JWW\\jw_win.jwf"), u"C:\\JWW\\");
+  std::filesystem::remove(jwf);
+  std::filesystem::create_symlink("/dev/zero", jwf);
+  EXPECT_EQ(ReadAutoSaveDir(u"C:\\JWW\\jw_win.jwf"), u"C:\\JWW\\");
 }
 
 TEST(HostLookup, NewestPackFolderOfToday) {
