@@ -19,6 +19,10 @@ TRecordArc ArcFromRecord(const TJwwEntArc& e, double f) {
       std::abs(w) <= 1e-10};
 }
 
+double OffsetRingInnerFlatness(double he, double r, double ri) {
+  return ri != 0.0 ? (he * r - r) / ri + 1 : 0.0;
+}
+
 TGraph_Point FilletCorner(const TEllipseArc& e, TGraph_Point p0, TGraph_Point p1, double snap) {
   const double d0 = e.sa + e.ka + kPi / 2;
   const double d1 = e.ka + e.sa + e.da - kPi / 2;

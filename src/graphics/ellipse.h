@@ -56,6 +56,11 @@ struct TRecordArc {
 };
 TRecordArc ArcFromRecord(const TJwwEntArc& e, double f);
 
+// The flatness of the inner curve of a ring whose inner curve keeps the
+// distance r - ri to the outer one along both axes (its second semi-axis is
+// he * r - (r - ri)); an inner radius of 0 is a single point, flatness 0.
+double OffsetRingInnerFlatness(double he, double r, double ri);
+
 // Snap units of IntersectLines: drawing and picking.
 inline constexpr double kDrawSnap = 1e-8;
 inline constexpr double kPickSnap = 1e-12;

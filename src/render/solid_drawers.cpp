@@ -102,10 +102,7 @@ void FillWorldArc(TDrawTarget& t, int kind, double cx, double cy, double r, doub
     case kArcRingScaled:
     case kArcRingOffset: {
       const double ri = extra;
-      // The offset ring's inner flatness divides by ri; an inner radius of 0
-      // is a single point whatever its flatness.
-      double h2 = he;
-      if (kind == kArcRingOffset) h2 = ri != 0.0 ? (he * r - r) / ri + 1 : 0.0;
+      const double h2 = kind == kArcRingOffset ? OffsetRingInnerFlatness(he, r, ri) : he;
       AddArcPoints(t, frame, r, he, sa, da);
       // The inner curve runs back from the end of the arc to its start.
       AddCurvePoints(t, frame, ri, h2, sa + da, -(da / kArcSteps), kArcSteps + 1);
