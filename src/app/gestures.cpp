@@ -43,10 +43,6 @@ TGestureStep TGesture::MouseMove(int x, int y) {
 
 TGestureStep TGesture::MouseUp(const TViewWindow& view, int x, int y) {
   TGestureStep step;
-  step.px0 = MouseBtnX;
-  step.py0 = MouseBtnY;
-  step.px1 = x;
-  step.py1 = y;
   step.x0 = WorldX(view, MouseBtnX);
   step.y0 = WorldY(view, MouseBtnY);
   step.x1 = WorldX(view, x);

@@ -30,7 +30,7 @@ enum class GestureAction {
   ZoomOutWindow,
   ZoomAll,
   PreviousView,  // exchange with the remembered view
-  DragPan,       // drop the snapshot; move the press pixel's point under the release pixel
+  DragPan,       // drop the snapshot; DragPan (x0, y0, x1, y1)
   Pick,          // pick at (x0, y0) with tolerance t
 };
 
@@ -51,11 +51,7 @@ struct TGestureStep {
   TBand band;
   int dx = 0;
   int dy = 0;
-  // Press and release pixels and the drawing points they stand for.
-  int px0 = 0;
-  int py0 = 0;
-  int px1 = 0;
-  int py1 = 0;
+  // The drawing points of the press and the release pixel.
   double x0 = 0.0;
   double y0 = 0.0;
   double x1 = 0.0;

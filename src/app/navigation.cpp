@@ -134,10 +134,8 @@ void StepView(TViewWindow& v, StepDirection d, bool shift) {
   Commit(v, Shifted(v, dx, dy), v.DispW, v.DispH);
 }
 
-void DragPan(TViewWindow& v, int px0, int py0, int px1, int py1) {
-  const double dx = WorldX(v, px0) - WorldX(v, px1);
-  const double dy = WorldY(v, py0) - WorldY(v, py1);
-  Commit(v, Shifted(v, dx, dy), v.DispW, v.DispH);
+void DragPan(TViewWindow& v, double x0, double y0, double x1, double y1) {
+  Commit(v, Shifted(v, x0 - x1, y0 - y1), v.DispW, v.DispH);
 }
 
 }  // namespace vesk

@@ -48,8 +48,9 @@ void PanToPoint(TViewWindow& v, int w, int h, double x, double y);
 enum class StepDirection { Left, Up, Right, Down };
 // Moves the view by half its width or height, a tenth with Shift.
 void StepView(TViewWindow& v, StepDirection d, bool shift);
-// Moves the view so that the drawing point under paint-area pixel
-// (px0, py0) comes under (px1, py1).
-void DragPan(TViewWindow& v, int px0, int py0, int px1, int py1);
+// Moves the view by (x0 - x1, y0 - y1), so that drawing point (x0, y0) of
+// the pixel where a drag began comes under the pixel of (x1, y1), where it
+// ended.
+void DragPan(TViewWindow& v, double x0, double y0, double x1, double y1);
 
 }  // namespace vesk

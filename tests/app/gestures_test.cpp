@@ -145,8 +145,8 @@ TEST(Gestures, PressPointBandAndSnapshotOffset) {
   EXPECT_EQ(s.dx, 10);
   EXPECT_EQ(s.dy, -5);
   s = g.MouseUp(View(), 60, 45);
-  EXPECT_EQ(s.px0, 50);
-  EXPECT_EQ(s.py1, 45);
+  EXPECT_DOUBLE_EQ(s.x0, 50);
+  EXPECT_DOUBLE_EQ(s.y1, 355);
   EXPECT_FALSE(g.WrkBmpFlag);
 }
 

@@ -115,8 +115,11 @@ TEST(Navigation, WindowZoomsPansAndSteps) {
       {"shift step down", [](TViewWindow& v) { StepView(v, StepDirection::Down, true); }, 0, -40,
        400, 360, 1, 400, 400},
       // The drawing point under (10, 20) moves under (30, 50).
-      {"drag pan", [](TViewWindow& v) { DragPan(v, 10, 20, 30, 50); }, -20, 30, 380, 430, 1, 400,
-       400},
+      {"drag pan",
+       [](TViewWindow& v) {
+         DragPan(v, WorldX(v, 10), WorldY(v, 20), WorldX(v, 30), WorldY(v, 50));
+       },
+       -20, 30, 380, 430, 1, 400, 400},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
