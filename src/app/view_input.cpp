@@ -111,9 +111,11 @@ bool PickAtStep(const TPreview& p, const TGestureStep& s, TGraph_Point& pick) {
   return GetElement2(p.JG, s.x0, s.y0, s.t, etp, eno, pick.x, pick.y);
 }
 
-bool JumpToHit(TPreview& p, int selected, int lineCount, int w, int h) {
-  const int k = selected - 1;
-  if (lineCount < 2 || k < 0 || k >= p.Hits.SearchHitN) return false;
+bool JumpToHit(TPreview& p, const ImageSearchResult& list, int selected, int w, int h) {
+  const int line = selected - 1;
+  if (line < 0 || line >= static_cast<int>(list.references.size())) return false;
+  const int k = list.references[line].hit;
+  if (k < 0 || k >= p.Hits.SearchHitN) return false;
   const TGraph_Point c = HitRingPoint(p.JG, p.Hits.SearchHits[k]);
   PanToPoint(p.View, w, h, c.x, c.y);
   return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/gestures.h"
+#include "app/image_search.h"
 #include "app/preview.h"
 #include "graphics/geometry.h"
 
@@ -55,9 +56,9 @@ void FitToPaintArea(TPreview& p, int w, int h);
 bool RunGestureStep(TPreview& p, const TGestureStep& step, int w, int h);
 // The pick of a gesture step: true with the picked point.
 bool PickAtStep(const TPreview& p, const TGestureStep& step, TGraph_Point& pick);
-// Double click on line `selected` of a result list of lineCount lines: the
-// view centres on the ring of hit selected - 1. Nothing for the header line,
-// no selection or no hits.
-bool JumpToHit(TPreview& p, int selected, int lineCount, int w, int h);
+// Double click on line `selected` of the result list (0 is the header): the
+// view centres on the ring of the hit that the line lists. Nothing for the
+// header line, no selection or a list without references.
+bool JumpToHit(TPreview& p, const ImageSearchResult& list, int selected, int w, int h);
 
 }  // namespace vesk

@@ -225,15 +225,18 @@ TEST(ViewInput, TheJumpLandsOnTheRing) {
   t.x1 = 5000;
   t.y1 = 2500;
   t.st = u"^@BMa.jpg,100";
-  w.p.Search();
+  w.p.JG.b_keyw = u"^@BM";
+  SearchStrings(w.p.JG, w.p.Hits);
   ASSERT_EQ(w.p.Hits.SearchHitN, 1);
+  ImageSearchResult list;
   const TViewWindow before = w.View();
-  EXPECT_FALSE(JumpToHit(w.p, 0, 2, 400, 400));   // the header line
-  EXPECT_FALSE(JumpToHit(w.p, -1, 2, 400, 400));  // no line selected
-  EXPECT_FALSE(JumpToHit(w.p, 1, 1, 400, 400));   // a list of the header alone
-  EXPECT_FALSE(JumpToHit(w.p, 2, 3, 400, 400));   // beyond the hits
+  EXPECT_FALSE(JumpToHit(w.p, list, 1, 400, 400));  // a list of the header alone
+  list.references.push_back({0, u"a.jpg ×"});
+  EXPECT_FALSE(JumpToHit(w.p, list, 0, 400, 400));   // the header line
+  EXPECT_FALSE(JumpToHit(w.p, list, -1, 400, 400));  // no line selected
+  EXPECT_FALSE(JumpToHit(w.p, list, 2, 400, 400));   // beyond the references
   EXPECT_EQ(w.View().DispX1, before.DispX1);
-  EXPECT_TRUE(JumpToHit(w.p, 1, 2, 400, 400));
+  EXPECT_TRUE(JumpToHit(w.p, list, 1, 400, 400));
   EXPECT_NEAR(w.CentreX(), 50, 1e-9);
   EXPECT_NEAR(w.CentreY(), 25, 1e-9);
   EXPECT_EQ(w.View().DispScale, before.DispScale);
