@@ -46,6 +46,16 @@ std::u16string HostFileName(const std::u16string& path) {
   return mapped ? FromUtf8(mapped->native()) : std::u16string();
 }
 
+std::u16string WindowsFileName(const std::u16string& path) {
+  if (path.empty()) return {};
+  const bool drive = path.size() >= 2 && path[1] == u':';
+  const bool rootedWindows = path[0] == u'\\';
+  if (drive || rootedWindows) return path;
+  std::u16string host = path;
+  if (host[0] != u'/') std::ranges::replace(host, u'\\', u'/');
+  return UnmapHostPath(fs::path(ToUtf8(host)), WinePrefix()).value_or(std::u16string());
+}
+
 std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {
   const std::size_t cut = pattern.find_last_of(u"\\/:");
   const std::u16string folder = cut == std::u16string::npos ? u"." : pattern.substr(0, cut + 1);
