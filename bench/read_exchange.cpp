@@ -184,30 +184,40 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
+      if (run.run_type == Run::RT_Iteration) {
         seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  double Time(const std::string& name) const {
-    const auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
+  double Time(const std::string& name) const { return Find(seconds_, name); }
+  double Cpu(const std::string& name) const { return Find(cpu_, name); }
 
  private:
+  static double Find(const std::map<std::string, double>& times, const std::string& name) {
+    const auto it = times.find(name);
+    return it == times.end() ? 0 : it->second;
+  }
+
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> cpu_;
 };
 
 void PrintSummary(const RatioReporter& reporter) {
   std::printf("\n%-10s %10s %12s %12s %12s %8s %14s %12s %8s\n", "entities", "file MB", "read ms",
               "read MB/s", "base MB/s", "ratio", "records MB", "peak MB", "peak/rec");
-  std::printf("%-10s %10s %12s %12s %12s %8s %14s %12s %8s\n", "", "JSON MB", "dump ms", "", "",
-              "dump/rd", "", "dump peak MB", "peak/rec");
+  std::printf("%-10s %10s %12s %12s %12s %8s %14s %12s %8s\n", "", "JSON MB", "dump ms",
+              "dump cpu ms", "read cpu ms", "cpu d/r", "", "dump peak MB", "peak/rec");
   for (int n : kSizes) {
     const std::string arg = std::to_string(n);
     const double read_ms = reporter.Time(std::string("BM_ReadExchange/").append(arg));
     const double base_ms = reporter.Time(std::string("BM_DecodeAndSplit/").append(arg));
     const double dump_ms = reporter.Time(std::string("BM_DumpJson/").append(arg));
+    // The dump touches no disk, so its time is compared in CPU time, which other work on the
+    // machine disturbs less.
+    const double dump_cpu = reporter.Cpu(std::string("BM_DumpJson/").append(arg));
+    const double read_cpu = reporter.Cpu(std::string("BM_ReadExchange/").append(arg));
     if (read_ms == 0 || base_ms == 0) continue;
     const double mb = std::filesystem::file_size(SampleFile(n)) / 1e6;
 
@@ -230,8 +240,9 @@ void PrintSummary(const RatioReporter& reporter) {
       dump_peak = static_cast<double>(g_peak.load() - before);
     }
     if (dump_ms == 0) continue;
-    std::printf("%-10s %10.1f %12.1f %12s %12s %7.2fx %14s %12.1f %7.2fx\n", "", json_bytes / 1e6,
-                dump_ms, "", "", dump_ms / read_ms, "", dump_peak / 1e6, dump_peak / records);
+    std::printf("%-10s %10.1f %12.1f %12.1f %12.1f %7.2fx %14s %12.1f %7.2fx\n", "",
+                json_bytes / 1e6, dump_ms, dump_cpu, read_cpu, dump_cpu / read_cpu, "",
+                dump_peak / 1e6, dump_peak / records);
   }
 }
 

@@ -63,8 +63,10 @@ void JsonWriter::EndArray() {
 
 void JsonWriter::Key(std::string_view key) {
   BeforeValue();
-  Quoted(key);
-  buffer_ += ": ";
+  // Keys are the program's own names: nothing in them needs escaping.
+  buffer_ += '"';
+  buffer_ += key;
+  buffer_ += "\": ";
   afterKey_ = true;
 }
 

@@ -21,7 +21,7 @@ class JsonWriter {
   void EndObject();
   void BeginArray();
   void EndArray();
-  // The name of the next member of the open object.
+  // The name of the next member of the open object: plain ASCII without quotes or backslashes.
   void Key(std::string_view key);
 
   void Value(int v);
