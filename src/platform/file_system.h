@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@ bool FolderExists(const std::u16string& path);
 
 // The name under which the host opens the file, for loaders that take host names; empty when the
 // path cannot name a host file.
-std::u16string HostFileName(const std::u16string& path);
+std::filesystem::path HostFileName(const std::u16string& path);
+
+// A host file name as text to show; names that are not valid in the host's encoding keep a
+// replacement character where they cannot be read.
+std::u16string HostPathText(const std::filesystem::path& path);
 
 // The full Windows name of a file given by a Windows path or, elsewhere, by a host path: a relative
 // name counts from the current folder, and a host path is named through the Wine prefix's drive

@@ -28,8 +28,12 @@ bool FolderExists(const std::u16string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::u16string HostFileName(const std::u16string& path) {
-  return path;
+std::filesystem::path HostFileName(const std::u16string& path) {
+  return std::filesystem::path(std::wstring(Wide(path)));
+}
+
+std::u16string HostPathText(const std::filesystem::path& path) {
+  return path.u16string();
 }
 
 std::u16string WindowsFileName(const std::u16string& path) {

@@ -125,7 +125,7 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
     r.testedPath = FolderPart(drawingLabel) + listed;
   }
 
-  r.hostPath = HostFileName(r.testedPath);
+  r.hostPath = HostPathText(HostFileName(r.testedPath));
   if (FileFound(r.testedPath)) {
     r.mark = network ? u"○※" : u"○";
     return r;
