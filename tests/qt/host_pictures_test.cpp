@@ -37,7 +37,7 @@ bool CellInside(const TraceOp& op, int width, int height) {
   const double h = op.font.height;
   const double ux = std::cos(a), uy = -std::sin(a);  // along the line, pixel y down
   const double nx = std::sin(a), ny = std::cos(a);   // down the cell
-  for (const auto [s, t] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}}) {
+  for (const auto& [s, t] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}}) {
     const double x = op.points[0].x + s * ux + t * nx;
     const double y = op.points[0].y + s * uy + t * ny;
     if (x < -0.5 || y < -0.5 || x > width + 0.5 || y > height + 0.5) return false;
@@ -70,7 +70,7 @@ TEST(HostPictures, FirstViewShowsEveryText) {
     TPreview& preview = p.preview;
     preview.FirstShow(TSettings{}, c.width, c.height);
     RecordingCanvas first;
-    preview.DrawView(first, NoKeyboard());
+    preview.DrawView(first, c.width, c.height, NoKeyboard());
 
     TViewWindow& v = preview.View;
     const double dx = v.DispW / v.DispScale, dy = v.DispH / v.DispScale;
@@ -81,7 +81,7 @@ TEST(HostPictures, FirstViewShowsEveryText) {
     v.DispW *= 3;
     v.DispH *= 3;
     RecordingCanvas whole;
-    preview.DrawView(whole, NoKeyboard());
+    preview.DrawView(whole, v.DispW, v.DispH, NoKeyboard());
 
     const std::vector<TraceOp> shown = Glyphs(first);
     const std::vector<TraceOp> all = Glyphs(whole);
@@ -110,7 +110,7 @@ TEST(HostPictures, CondensedTextsEndAtTheirColumn) {
   v.DispW = 880;
   v.DispH = 224;
   QtCanvas canvas(v.DispW, v.DispH);
-  preview.DrawView(canvas, NoKeyboard());
+  preview.DrawView(canvas, v.DispW, v.DispH, NoKeyboard());
   const QImage& image = canvas.Image();
 
   const int anchor = PixelX(v, 103751.60709801 / 200);
