@@ -1,15 +1,24 @@
 #include "search/host_lookup.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 
+#include "host_env.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
+#include "platform/wine_registry.h"
 
 namespace vesk {
 namespace {
+
+using testing::FixedClock;
+using testing::Jan31st2024;
+using testing::TestPrefix;
 
 TEST(HostLookup, FolderPartEndsAtTheLastBackslashOrColon) {
   EXPECT_EQ(FolderPart(u"C:\\JWW\\Jw_win.exe"), u"C:\\JWW\\");
@@ -56,6 +65,127 @@ TEST(HostLookup, FindHostProgramFollowsTheFileType) {
   EXPECT_EQ(FindHostProgram(classes), u"C:\\JWW\\Jw_win.exe");
   classes.keys[u".JWW"] = u"";
   EXPECT_EQ(FindHostProgram(classes), u"");
+}
+
+TEST(HostLookup, FindHostProgramInAWinePrefix) {
+  TestPrefix prefix;
+  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"");
+  testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\" \\\"%2\\\"");
+  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"C:\\JWW\\Jw_win.exe");
+  prefix.Write("user.reg",
+               "WINE REGISTRY Version 2\n"
+               "[Software\\\\Classes\\\\Jwwin.Document\\\\shell\\\\open\\\\command]\n"
+               "@=\"\\\"C:\\\\Program Files\\\\Jw_cad\\\\Jw_win.exe\\\" \\\"%1\\\"\"\n");
+  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"C:\\Program Files\\Jw_cad\\Jw_win.exe");
+}
+
+// Without a ".jww" association a copied host is looked for beside the exchange file, then beside
+// this program; the registry wins whenever it names a program.
+TEST(HostLookup, LocateHostProgramFallsBackToJwWinExeWithoutAnAssociation) {
+  const struct {
+    bool registered, besideExchange, besideExecutable;
+    std::u16string path;
+    HostSource source;
+    std::u16string label;
+  } cases[] = {
+      {true, true, true, u"C:\\JWW\\Jw_win.exe", HostSource::kRegistry, u"C:\\JWW\\Jw_win.exe"},
+      {false, true, true, u"C:\\jwbat\\Jw_win.exe", HostSource::kExchangeFolder,
+       u"C:\\jwbat\\Jw_win.exe（関連付けなし：交換ファイルのフォルダ）"},
+      {false, false, true, u"C:\\vesk\\Jw_win.exe", HostSource::kExecutableFolder,
+       u"C:\\vesk\\Jw_win.exe（関連付けなし：本プログラムのフォルダ）"},
+      {false, false, false, u"", HostSource::kNone, u""},
+  };
+  for (const auto& c : cases) {
+    TestPrefix prefix;
+    if (c.registered) testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+    const std::filesystem::path exchange = prefix.Write("drive_c/jwbat/JWC_TEMP.TXT");
+    prefix.MakeFolder("drive_c/vesk");
+    if (c.besideExchange) prefix.Write("drive_c/jwbat/jw_win.EXE");  // any case, as on Windows
+    if (c.besideExecutable) prefix.Write("drive_c/vesk/Jw_win.exe");
+    const auto classes = OpenClassesRoot();
+    for (const std::u16string& exchangeName :
+         {FromUtf8(exchange.string()), std::u16string(u"C:\\jwbat\\JWC_TEMP.TXT")}) {
+      const THostProgram host =
+          LocateHostProgram(*classes, exchangeName, FromUtf8((prefix.DriveC() / "vesk").string()));
+      EXPECT_EQ(ToUtf8(host.path), ToUtf8(c.path)) << ToUtf8(exchangeName);
+      EXPECT_EQ(host.source, c.source);
+      EXPECT_EQ(ToUtf8(HostProgramLabel(host)), ToUtf8(c.label));
+    }
+  }
+}
+
+TEST(HostLookup, LocateHostProgramIgnoresFoldersNoDriveHolds) {
+  TestPrefix prefix;
+  prefix.Write("outside/Jw_win.exe");
+  prefix.Write("outside/JWC_TEMP.TXT");
+  const std::u16string outside = FromUtf8((prefix.Root() / "outside").string());
+  const THostProgram host =
+      LocateHostProgram(*OpenClassesRoot(), outside + u"/JWC_TEMP.TXT", outside);
+  EXPECT_EQ(host.source, HostSource::kNone);
+  EXPECT_EQ(host.path, u"");
+}
+
+TEST(HostLookup, ReadAutoSaveDir) {
+  TestPrefix prefix;
+  const std::u16string settings = u"C:\\JWW\\jw_win.jwf";
+  EXPECT_EQ(ReadAutoSaveDir(settings), u"C:\\JWW\\");  // no settings file
+  EXPECT_EQ(ReadAutoSaveDir(u"jw_win.jwf"), u"");      // no host program: the current folder
+
+  const struct {
+    std::string text;
+    std::u16string dir;
+  } cases[] = {
+      {"AutoSaveDir = C:\\jww\\tmp*,1\r\n", u"C:\\jww\\tmp\\"},
+      {"AUTOSAVEDIR=C:\\My Docs\\tmp\r\n", u"C:\\My\\"},  // values split at blanks
+      {"AUTOSAVEDIR=\"C:\\My Docs\\tmp\"\r\n", u"C:\\My Docs\\tmp\\"},
+      {"# AUTOSAVEDIR=C:\\comment\r\n\r\nAUTOSAVEDIRX=C:\\first\\\r\nAUTOSAVEDIR=C:\\second\r\n",
+       u"C:\\first\\"},
+      {"END\r\nAUTOSAVEDIR=C:\\after-end\r\n", u"C:\\JWW\\"},
+      {"  end of settings\r\nAUTOSAVEDIR=C:\\after-end\r\n", u"C:\\JWW\\"},
+      {"AUTOSAVEDIR=\r\n=C:\\x\r\nNO EQUALS\r\n", u"C:\\JWW\\"},
+      {"AUTOSAVEDIR=C:\\\x8e\xa9\x93\xae\x95\xdb\x91\xb6\r\n", u"C:\\自動保存\\"},  // CP932
+      {"\xef\xbb\xbf"
+       "AUTOSAVEDIR=D:\\\xe4\xbf\x9d\xe5\xad\x98\n",
+       u"D:\\保存\\"},  // UTF-8
+  };
+  for (const auto& c : cases) {
+    prefix.Write("drive_c/JWW/jw_win.jwf", c.text);
+    EXPECT_EQ(ReadAutoSaveDir(settings), c.dir) << c.text;
+  }
+}
+
+// A settings file that is a FIFO or a link to an endless device reads as a missing one.
+TEST(HostLookup, ReadAutoSaveDirFromAFileThatIsNotAFile) {
+  TestPrefix prefix;
+  const std::filesystem::path jwf = prefix.MakeFolder("drive_c/JWW") / "jw_win.jwf";
+  ASSERT_EQ(::mkfifo(jwf.c_str(), 0600), 0);
+  EXPECT_EQ(ReadAutoSaveDir(u"C:\\JWW\\jw_win.jwf"), u"C:\\JWW\\");
+  std::filesystem::remove(jwf);
+  std::filesystem::create_symlink("/dev/zero", jwf);
+  EXPECT_EQ(ReadAutoSaveDir(u"C:\\JWW\\jw_win.jwf"), u"C:\\JWW\\");
+}
+
+TEST(HostLookup, NewestPackFolderOfToday) {
+  TestPrefix prefix;
+  const FixedClock clock(Jan31st2024());
+  const std::u16string autoDir = u"C:\\jww\\tmp\\";
+  EXPECT_EQ(NewestPackFolder(autoDir, clock), u"");  // no auto-save folder
+
+  const auto folder = [&prefix](const char* name, int seconds) {
+    testing::SetFolderTime(prefix.MakeFolder(std::string("drive_c/jww/tmp/") + name), seconds);
+  };
+  folder("20240131-010000-001", 100);
+  folder("20240131-020000-002", 300);
+  folder("20240131-030000-003", 200);
+  folder("20240130-235959-999", 900);  // yesterday
+  folder("x20240131-1", 900);
+  prefix.Write("drive_c/jww/tmp/20240131-file.jpg");  // files do not count
+  EXPECT_EQ(NewestPackFolder(autoDir, clock), u"20240131-020000-002");
+  EXPECT_EQ(NewestPackFolder(u"C:\\JWW\\TMP\\", clock), u"20240131-020000-002");
+
+  folder("20240131-000000-000", 300);  // as new as the newest and listed first
+  EXPECT_EQ(NewestPackFolder(autoDir, clock), u"20240131-000000-000");
+  EXPECT_EQ(NewestPackFolder(u"C:\\jww\\", clock), u"");
 }
 
 }  // namespace
