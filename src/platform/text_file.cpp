@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/cp932.h"
+#include "platform/open_file.h"
 #include "platform/utf8.h"
 
 namespace vesk {
@@ -40,14 +41,7 @@ class MemorySource final : public ByteSource {
 
 class FileSource final : public ByteSource {
  public:
-  explicit FileSource(std::u16string_view path) {
-#ifdef _WIN32
-    const std::wstring wide(path.begin(), path.end());
-    file_ = _wfopen(wide.c_str(), L"rb");
-#else
-    file_ = std::fopen(ToUtf8(path).c_str(), "rb");
-#endif
-  }
+  explicit FileSource(std::u16string_view path) : file_(OpenForReading(path)) {}
   ~FileSource() override {
     if (file_) std::fclose(file_);
   }

@@ -9,6 +9,7 @@
 #endif
 
 #include "data/text_helpers.h"
+#include "jww/jww_file.h"
 #include "platform/utf8.h"
 
 namespace vesk::cli {
@@ -37,6 +38,13 @@ bool LoadExchangeFile(const std::string& path, TJGdata& jg) {
     std::error_code error;
     const bool exists = std::filesystem::exists(std::filesystem::u8path(path), error);
     std::cerr << "vesk-cli: " << path << (exists ? ": not a file\n" : ": no such file\n");
+    return false;
+  }
+  if (IsJwwFile(name)) {
+    JwwContents contents;
+    std::string message;
+    if (ReadJwwFile(name, jg, contents, message)) return true;
+    std::cerr << "vesk-cli: " << message << '\n';
     return false;
   }
   if (!jg.OpenTempFile(name)) {
