@@ -16,7 +16,8 @@ void ByteCursor::Fail(std::size_t at, std::string what) {
 bool ByteCursor::Need(std::size_t n, std::string_view what) {
   if (!ok()) return false;
   if (n <= left()) return true;
-  Fail(pos_, std::string(what) + " (" + std::to_string(n) + " bytes) runs past the end of the file");
+  Fail(pos_,
+       std::string(what) + " (" + std::to_string(n) + " bytes) runs past the end of the file");
   return false;
 }
 
@@ -90,7 +91,8 @@ std::u16string ByteCursor::CString() {
   if (!ok()) return text;
   if (utf16) {
     if (n > left() / 2) {
-      Fail(start, "a string of " + std::to_string(n) + " UTF-16 units runs past the end of the file");
+      Fail(start,
+           "a string of " + std::to_string(n) + " UTF-16 units runs past the end of the file");
       return text;
     }
     text.reserve(n);

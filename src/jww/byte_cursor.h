@@ -15,21 +15,11 @@ class ByteCursor {
  public:
   explicit ByteCursor(std::string_view bytes) : bytes_(bytes) {}
 
-  bool ok() const {
-    return error_.empty();
-  }
-  std::size_t offset() const {
-    return pos_;
-  }
-  std::size_t left() const {
-    return bytes_.size() - pos_;
-  }
-  const std::string& error() const {
-    return error_;
-  }
-  std::size_t error_offset() const {
-    return error_offset_;
-  }
+  bool ok() const { return error_.empty(); }
+  std::size_t offset() const { return pos_; }
+  std::size_t left() const { return bytes_.size() - pos_; }
+  const std::string& error() const { return error_; }
+  std::size_t error_offset() const { return error_offset_; }
 
   // Records a failure at `at` unless one is recorded already.
   void Fail(std::size_t at, std::string what);

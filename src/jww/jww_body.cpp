@@ -19,10 +19,10 @@ struct ClassName {
   JwwClass kind;
 };
 constexpr ClassName kClasses[] = {
-    {"CDataSen", JwwClass::kLine},     {"CDataEnko", JwwClass::kArc},
-    {"CDataTen", JwwClass::kPoint},    {"CDataMoji", JwwClass::kText},
-    {"CDataSolid", JwwClass::kSolid},  {"CDataSunpou", JwwClass::kDim},
-    {"CDataBlock", JwwClass::kBlock},  {"CDataList", JwwClass::kBlockDef},
+    {"CDataSen", JwwClass::kLine},    {"CDataEnko", JwwClass::kArc},
+    {"CDataTen", JwwClass::kPoint},   {"CDataMoji", JwwClass::kText},
+    {"CDataSolid", JwwClass::kSolid}, {"CDataSunpou", JwwClass::kDim},
+    {"CDataBlock", JwwClass::kBlock}, {"CDataList", JwwClass::kBlockDef},
 };
 
 // The smallest object: a two-byte tag.
@@ -56,7 +56,7 @@ struct BlockDef {
 struct Anchor {
   double along, across;
 };
-constexpr Anchor kAnchors[9] = {{0, 0},   {0.5, 0},   {1, 0},   {0, 0.5}, {0.5, 0.5},
+constexpr Anchor kAnchors[9] = {{0, 0},   {0.5, 0}, {1, 0},     {0, 0.5}, {0.5, 0.5},
                                 {1, 0.5}, {0, 1.0}, {0.5, 1.0}, {1, 1.0}};
 
 class BodyReader {
@@ -64,9 +64,7 @@ class BodyReader {
   BodyReader(ByteCursor& c, const JwwHeader& header, TJGdata& jg, JwwContents& contents)
       : c_(c), header_(header), jg_(jg), contents_(contents) {}
 
-  void ReadEntities() {
-    ReadObjectList(false);
-  }
+  void ReadEntities() { ReadObjectList(false); }
 
   // The block definitions with a creation time of `timeSize` bytes, then the packed pictures and
   // the end of the file. False when they do not read to the end.
@@ -203,9 +201,7 @@ class BodyReader {
   bool Visible(const Base& b) const {
     return header_.groupState[b.group] != 0 && header_.layerState[b.group * 16 + b.layer] != 0;
   }
-  double Scale(const Base& b) const {
-    return jg_.LGrpScale[b.group];
-  }
+  double Scale(const Base& b) const { return jg_.LGrpScale[b.group]; }
 
   // The reader state that AppendEnt copies into a record.
   void SetState(const Base& b) {

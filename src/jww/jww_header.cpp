@@ -17,8 +17,8 @@ void SetPaperSize(TJGdata& jg, std::uint32_t code) {
     std::uint32_t code;
     double x, y;
   };
-  static constexpr Paper kPapers[] = {{0, 1189, 841},  {1, 841, 594},   {2, 594, 420},
-                                      {3, 420, 297},   {4, 297, 210},   {8, 1682, 1189},
+  static constexpr Paper kPapers[] = {{0, 1189, 841},  {1, 841, 594},    {2, 594, 420},
+                                      {3, 420, 297},   {4, 297, 210},    {8, 1682, 1189},
                                       {9, 2378, 1682}, {10, 3364, 2378}, {11, 4756, 3364}};
   for (const Paper& p : kPapers) {
     if (p.code == code) jg.ZumenXsize = p.x, jg.ZumenYsize = p.y;
@@ -55,11 +55,11 @@ void SkipSettings(ByteCursor& c, std::uint32_t version) {
     SkipFields(c, 4, 3 * F);
   }
   if (version >= 300) SkipFields(c, 1, 6 * F + 2 * D);
-  SkipFields(c, 11, F);       // multi-line distances
-  SkipFields(c, 10, 2 * D);   // screen pens
+  SkipFields(c, 11, F);          // multi-line distances
+  SkipFields(c, 10, 2 * D);      // screen pens
   SkipFields(c, 10, 2 * D + F);  // printer pens
-  SkipFields(c, 73, D);       // line types
-  SkipFields(c, 11, D);       // point drawing and flags
+  SkipFields(c, 73, D);          // line types
+  SkipFields(c, 11, D);          // point drawing and flags
   if (version >= 223) SkipFields(c, 1, 5 * D + 5 * F);
   if (version >= 225) SkipFields(c, 4, F);
   if (version >= 230) SkipFields(c, 2, D);
@@ -80,7 +80,9 @@ void SkipSettings(ByteCursor& c, std::uint32_t version) {
 }  // namespace
 
 void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg) {
-  if (!HasJwwSignature(c.Bytes(kJwwSignature.size(), "the signature"))) {
+  const bool signature = c.left() >= kJwwSignature.size() &&
+                         HasJwwSignature(c.Bytes(kJwwSignature.size(), "the signature"));
+  if (!signature) {
     c.Fail(0, "not a Jw_cad drawing (no \"JwwData.\" signature)");
     return;
   }

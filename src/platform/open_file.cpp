@@ -8,9 +8,7 @@ namespace vesk {
 namespace {
 
 struct FileCloser {
-  void operator()(std::FILE* file) const {
-    std::fclose(file);
-  }
+  void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 

@@ -48,9 +48,7 @@ class FileSource final : public ByteSource {
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
 
-  bool is_open() const {
-    return file_ != nullptr;
-  }
+  bool is_open() const { return file_ != nullptr; }
   std::ptrdiff_t Read(char* target, std::size_t capacity) override {
     const std::size_t n = std::fread(target, 1, capacity, file_);
     if (n == 0 && std::ferror(file_)) return -1;

@@ -22,7 +22,7 @@ namespace {
 const std::string kFixtures = VESK_FIXTURES_DIR;
 
 struct Sample {
-  const char* drawing;  // under fixtures/jww
+  const char* drawing;   // under fixtures/jww
   const char* exchange;  // under fixtures
   // Lines and texts in the drawing that the exchange file leaves out: Test7's selection
   // rectangle misses some far-out entities.
@@ -141,8 +141,8 @@ TEST_P(ExchangeMatch, DrawingHoldsEveryEntityOfItsExchangeFile) {
   TJGdata drawing, exchange;
   JwwContents contents;
   std::string message;
-  ASSERT_TRUE(ReadJwwFile(FromUtf8(kFixtures + "/jww/" + sample.drawing), drawing, contents,
-                          message))
+  ASSERT_TRUE(
+      ReadJwwFile(FromUtf8(kFixtures + "/jww/" + sample.drawing), drawing, contents, message))
       << message;
   ASSERT_TRUE(exchange.OpenTempFile(FromUtf8(kFixtures + "/" + sample.exchange)));
 
@@ -185,26 +185,39 @@ TEST_P(ExchangeMatch, DrawingHoldsEveryEntityOfItsExchangeFile) {
 
   MatchAll<TJwwEntLine>(
       "line", drawing.EntLine, drawing.EntLineN, exchange.EntLine, exchange.EntLineN, shift,
-      tolerance, [](const TJwwEntLine& l) { return Key{{l.x1, l.y1, l.x2, l.y2}, {}, {}}; },
+      tolerance,
+      [](const TJwwEntLine& l) {
+        return Key{{l.x1, l.y1, l.x2, l.y2}, {}, {}};
+      },
       [](const TJwwEntLine& d, const TJwwEntLine& e) {
         ExpectSameAttr(d.att, e.att, true);
         EXPECT_EQ(d.CrvNo != 0, e.CrvNo != 0) << "polyline membership";
       });
   MatchAll<TJwwEntCircle>(
       "circle", drawing.EntCirc, drawing.EntCircN, exchange.EntCirc, exchange.EntCircN, shift,
-      tolerance, [](const TJwwEntCircle& c) { return Key{{c.cx, c.cy}, {c.cr}, {}}; },
+      tolerance,
+      [](const TJwwEntCircle& c) {
+        return Key{{c.cx, c.cy}, {c.cr}, {}};
+      },
       [](const TJwwEntCircle& d, const TJwwEntCircle& e) { ExpectSameAttr(d.att, e.att, true); });
   MatchAll<TJwwEntArc>(
-      "arc", drawing.EntArc, drawing.EntArcN, exchange.EntArc, exchange.EntArcN, shift,
-      tolerance, [](const TJwwEntArc& a) { return Key{{a.cx, a.cy}, {a.cr, a.sa, a.ea, a.he, a.ka}, {}}; },
+      "arc", drawing.EntArc, drawing.EntArcN, exchange.EntArc, exchange.EntArcN, shift, tolerance,
+      [](const TJwwEntArc& a) {
+        return Key{{a.cx, a.cy}, {a.cr, a.sa, a.ea, a.he, a.ka}, {}};
+      },
       [](const TJwwEntArc& d, const TJwwEntArc& e) { ExpectSameAttr(d.att, e.att, true); });
   MatchAll<TJwwEntPnt>(
-      "point", drawing.EntPnt, drawing.EntPntN, exchange.EntPnt, exchange.EntPntN, shift,
-      tolerance, [](const TJwwEntPnt& p) { return Key{{p.px, p.py}, {}, {}}; },
+      "point", drawing.EntPnt, drawing.EntPntN, exchange.EntPnt, exchange.EntPntN, shift, tolerance,
+      [](const TJwwEntPnt& p) {
+        return Key{{p.px, p.py}, {}, {}};
+      },
       [](const TJwwEntPnt& d, const TJwwEntPnt& e) { ExpectSameAttr(d.att, e.att, false); });
   MatchAll<TJwwEntText>(
       "text", drawing.EntText, drawing.EntTextN, exchange.EntText, exchange.EntTextN, shift,
-      tolerance, [](const TJwwEntText& t) { return Key{{t.x1, t.y1}, {}, t.st}; },
+      tolerance,
+      [](const TJwwEntText& t) {
+        return Key{{t.x1, t.y1}, {}, t.st};
+      },
       [tolerance](const TJwwEntText& d, const TJwwEntText& e) {
         ExpectSameAttr(d.att, e.att, false);
         EXPECT_EQ(d.st, e.st);

@@ -23,6 +23,8 @@ void PrintHelp(std::ostream& out) {
          "\n"
          "Reads the exchange file that Jw_cad writes for an external transformation\n"
          "(FILE; by default JWC_TEMP.TXT beside this program) and works on the selection.\n"
+         "FILE may also be a Jw_cad drawing (.jww, recognised by its content): then the\n"
+         "whole drawing is read, without its hidden layers.\n"
          "\n"
          "commands:\n";
   for (const Command& c : kCommands) {
@@ -36,7 +38,7 @@ void PrintHelp(std::ostream& out) {
          "  --help, -h                        this text\n"
          "\n"
          "exit status: 0 on success, 2 on a usage error or when the exchange file\n"
-         "is missing or cannot be read.\n";
+         "or drawing is missing or cannot be read.\n";
 }
 
 bool IsHelp(std::string_view arg) {
