@@ -1,19 +1,30 @@
 #include "jww/jww_file.h"
 
+#include <optional>
 #include <utility>
 
 #include "jww/jww_parts.h"
-#include "platform/open_file.h"
+#include "platform/regular_file.h"
 #include "platform/utf8.h"
 
 namespace vesk {
+namespace {
+
+// The largest drawing file read: the file is held whole while it is read.
+constexpr std::uint64_t kDrawingFileLimit = std::uint64_t{1} << 30;
+
+}  // namespace
 
 bool HasJwwSignature(std::string_view bytes) {
   return bytes.starts_with(kJwwSignature);
 }
 
 bool IsJwwFile(std::u16string_view path) {
-  return HasJwwSignature(ReadFilePrefix(path, kJwwSignature.size()));
+  RegularFile file(PathFromText(path));
+  char head[kJwwSignature.size()];
+  return file.is_open() &&
+         file.Read(head, sizeof head) == static_cast<std::ptrdiff_t>(sizeof head) &&
+         HasJwwSignature(std::string_view(head, sizeof head));
 }
 
 bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error) {
@@ -36,13 +47,13 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
 
 bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
                  std::string& message) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
-    message = ToUtf8(path) + ": cannot be read";
+  const std::optional<std::string> bytes = ReadRegularFile(PathFromText(path), kDrawingFileLimit);
+  if (!bytes) {
+    message = ToUtf8(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
     return false;
   }
   JwwReadError error;
-  if (!ReadJww(bytes, jg, contents, error)) {
+  if (!ReadJww(*bytes, jg, contents, error)) {
     message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
     return false;
   }

@@ -359,7 +359,7 @@ TEST(JwwReader, FileErrorsNameTheFileAndTheOffset) {
   EXPECT_FALSE(ReadJwwFile(FromUtf8(path), jg, contents, message));
   EXPECT_EQ(message.rfind(path + ": byte ", 0), 0u) << message;
   EXPECT_FALSE(ReadJwwFile(FromUtf8(dir + "/none.jww"), jg, contents, message));
-  EXPECT_EQ(message, dir + "/none.jww: cannot be read");
+  EXPECT_EQ(message.rfind(dir + "/none.jww: cannot be read", 0), 0u) << message;
   EXPECT_FALSE(IsJwwFile(FromUtf8(dir + "/none.jww")));
 
   ASSERT_TRUE(ReadJwwFile(FromUtf8(std::string(VESK_FIXTURES_DIR) + "/jww/Test2.jww"), jg, contents,
