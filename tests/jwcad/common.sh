@@ -1,5 +1,5 @@
-# Shared by the Jw_cad tests: failing with a message, a fresh work folder, a stand-in Wine prefix
-# and a real one. Sourced, not run.
+# Shared by the Jw_cad tests: failing with a message, a fresh work folder, the launcher and the BAT
+# as installed, and Wine. Sourced, not run.
 
 skip_status=77
 
