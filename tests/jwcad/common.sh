@@ -14,19 +14,15 @@ fresh_dir() {
   mkdir -p "$1"
 }
 
-# The launcher as installed: vesk-jwcad beside vesk-cli and a stand-in vesk.
-# install_launcher BIN SOURCE_DIR CLI
-install_launcher() {
-  mkdir -p "$1"
-  cp "$2/jwcad/vesk-jwcad" "$1/vesk-jwcad"
-  chmod +x "$1/vesk-jwcad"
-  ln -sf "$3" "$1/vesk-cli"
+# install_vesk CMAKE BUILD_DIR DEST: Vesk installed from BUILD_DIR into DEST by cmake --install.
+install_vesk() {
+  "$1" --install "$2" --prefix "$3" >/dev/null || fail "cmake --install into $3 failed"
 }
 
-# The VESK.BAT for Wine as installed, with the launcher at LAUNCHER.
-# wine_bat SOURCE_DIR LAUNCHER OUT
-wine_bat() {
-  LC_ALL=C sed "s|@VESK_JWCAD@|$2|g" "$1/jwcad/wine/VESK.BAT.in" >"$3"
+# stand_in FILE BODY: a shell script FILE that runs BODY.
+stand_in() {
+  printf '#!/bin/sh\n%s\n' "$2" >"$1"
+  chmod +x "$1"
 }
 
 # Wine, 64-bit only, without the dialogs that offer Mono and Gecko, quiet, and in a UTF-8 locale

@@ -1,29 +1,25 @@
 #!/usr/bin/env bash
-# The Linux launcher vesk-jwcad without Wine: it maps the Windows paths through the prefix, strips
-# the quotes that "start /unix" leaves, runs vesk in the exchange file's folder, writes the flag
-# file however vesk ends, and leaves the exchange file alone.
-# usage: launcher_test.sh SOURCE_DIR VESK_CLI WORK_DIR
+# The Linux launcher vesk-jwcad as installed, without Wine: it maps the Windows paths through the
+# prefix, strips the quotes that "start /unix" leaves, runs vesk in the exchange file's folder,
+# writes the flag file however vesk ends, and leaves the exchange file alone.
+# usage: launcher_test.sh SOURCE_DIR CMAKE BUILD_DIR WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-src=$1 cli=$2 work=$3
+src=$1 work=$4
 
 fresh_dir "$work"
+install_vesk "$2" "$3" "$work/install"
+bin=$work/install/bin
 prefix=$work/prefix
 mkdir -p "$prefix/dosdevices" "$prefix/drive_c/jww/外部変形 2"
 ln -s ../drive_c "$prefix/dosdevices/c:"
 folder="$prefix/dosdevices/c:/jww/外部変形 2"
 cp "$src/examples/JWC_TEMP.TXT" "$folder/JWC_TEMP.TXT"
-bin=$work/bin
-install_launcher "$bin" "$src" "$cli"
 
-# stand_in BODY: a vesk that records its folder and arguments, then runs BODY.
-stand_in() {
-  cat >"$bin/vesk" <<EOF
-#!/bin/sh
-{ pwd; printf '%s\n' "\$@"; } >"$work/record"
-$1
-EOF
-  chmod +x "$bin/vesk"
+# vesk_doing BODY: a stand-in vesk that records its folder and arguments, then runs BODY.
+vesk_doing() {
+  stand_in "$bin/vesk" "{ pwd; printf '%s\n' \"\$@\"; } >'$work/record'
+$1"
 }
 
 exchange='C:\jww\外部変形 2\JWC_TEMP.TXT'
@@ -34,7 +30,7 @@ run_launcher() {
 }
 
 # As "start /unix" passes them: the first path in quotes, the last one bare.
-stand_in 'exit 3'
+vesk_doing 'exit 3'
 status=0
 run_launcher "\"$exchange\"" "$flag" || status=$?
 [ "$status" = 3 ] || fail "the launcher should end with vesk's status 3, not $status"
@@ -45,8 +41,8 @@ cmp -s "$src/examples/JWC_TEMP.TXT" "$folder/JWC_TEMP.TXT" || fail "the exchange
 
 # Whatever way vesk ends, the flag appears: a crash, a missing program.
 for body in 'kill -SEGV $$' 'kill -KILL $$'; do
-  stand_in "$body"
-  run_launcher "\"$exchange\"" "\"$flag\"" || true
+  vesk_doing "$body"
+  run_launcher "\"$exchange\"" "\"$flag\"" 2>/dev/null || true
   [ -f "$folder/VESK.END" ] || fail "no flag after a vesk that ran '$body'"
 done
 rm "$bin/vesk"
@@ -61,7 +57,7 @@ run_launcher "$exchange" 2>"$work/err" || status=$?
 
 # The mapping itself refuses a path that names no host file.
 status=0
-"$cli" host-path '\no\drive' 2>/dev/null || status=$?
+"$bin/vesk-cli" host-path '\no\drive' 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "host-path of a path without a drive should fail with 2, not $status"
 
 echo "launcher: all checks passed"

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# VESK.BAT for Windows, run by Wine's cmd as Jw_cad runs it: it must start Vesk.exe beside it (a
+# VESK.BAT for Windows as installed, run by Wine's cmd as Jw_cad runs it: it must start Vesk.exe beside it (a
 # stand-in built with mingw-w64 that takes 3 s) in its own folder, and end only after Vesk.exe.
-# usage: windows_bat_test.sh SOURCE_DIR PREFIX WORK_DIR
+# usage: windows_bat_test.sh SOURCE_DIR CMAKE BUILD_DIR PREFIX WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 need_wine
-src=$1 work=$3
-use_prefix "$2"
+src=$1 work=$5
+use_prefix "$4"
 compiler=x86_64-w64-mingw32-g++
 if ! command -v "$compiler" >/dev/null 2>&1; then
   echo "SKIPPED: $compiler is missing (scripts/deps.sh installs g++-mingw-w64-x86-64-posix)"
@@ -14,10 +14,11 @@ if ! command -v "$compiler" >/dev/null 2>&1; then
 fi
 
 fresh_dir "$work"
+install_vesk "$2" "$3" "$work/install"
 folder="$WINEPREFIX/drive_c/Program Files/jww"
 fresh_dir "$folder"
 "$compiler" -O1 -static -o "$folder/Vesk.exe" "$(dirname "$0")/standin_vesk.cpp"
-cp "$src/jwcad/windows/VESK.BAT" "$folder/VESK.BAT"
+cp "$work/install/share/vesk/jwcad/windows/VESK.BAT" "$folder/VESK.BAT"
 cp "$src/examples/JWC_TEMP.TXT" "$folder/JWC_TEMP.TXT"
 
 started=$(date +%s)
