@@ -137,7 +137,7 @@ void BM_FirstPicture(benchmark::State& state, DataSet set, int entities) {
   for (auto _ : state) {
     std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
     QtCanvas canvas(kWidth, kHeight);
-    preview->DrawView(canvas, NoKeyboard());
+    preview->DrawView(canvas, kWidth, kHeight, NoKeyboard());
     benchmark::DoNotOptimize(canvas.Image().constBits());
     state.PauseTiming();
     loaded = preview->JG.EntN;
@@ -166,7 +166,7 @@ void BM_Redraw(benchmark::State& state, DataSet set, int entities) {
   const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
   QtCanvas canvas(kWidth, kHeight);
   for (auto _ : state) {
-    preview->DrawView(canvas, NoKeyboard());
+    preview->DrawView(canvas, kWidth, kHeight, NoKeyboard());
     benchmark::DoNotOptimize(canvas.Image().constBits());
   }
   state.counters["entities"] = preview->JG.EntN;
@@ -178,7 +178,7 @@ void BM_RedrawNull(benchmark::State& state, DataSet set, int entities) {
   const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
   NullCanvas canvas;
   for (auto _ : state)
-    preview->DrawView(canvas, NoKeyboard());
+    preview->DrawView(canvas, kWidth, kHeight, NoKeyboard());
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
@@ -189,7 +189,7 @@ void BM_Raw(benchmark::State& state, DataSet set, int entities) {
     FixedClock clock;
     const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
     RecordingCanvas recorder;
-    preview->DrawView(recorder, NoKeyboard());
+    preview->DrawView(recorder, kWidth, kHeight, NoKeyboard());
     for (const TraceOp& op : recorder.Ops()) {
       if (op.kind == TraceKind::Line) {
         lines.emplace_back(op.points[0].x, op.points[0].y, op.points[1].x, op.points[1].y);

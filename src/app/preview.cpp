@@ -13,7 +13,6 @@
 #include "platform/file_time.h"
 #include "render/draw_pass.h"
 #include "search/hit_markings.h"
-#include "search/image_ref.h"
 
 namespace vesk {
 
@@ -90,12 +89,10 @@ void TPreview::ZoomAll() {
   View.DispY2 = cy + View.DispH / 2.0 / View.DispScale;
 }
 
-void TPreview::DrawView(Canvas& canvas, const Keyboard& keyboard) {
+void TPreview::DrawView(Canvas& canvas, int width, int height, const Keyboard& keyboard) {
   while (keyboard.EscapeHeld())
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   TDrawTarget t(canvas, View, GraAtt);
-  const int width = View.DispW;
-  const int height = View.DispH;
   ClearView(canvas, GraAtt, width, height);
   SetPenAttr(canvas, kAqua, 0, 0);
   DrawPixelRect(canvas, 0, 0, width - 1, height - 1);
@@ -136,12 +133,6 @@ void TPreview::DrawView(Canvas& canvas, const Keyboard& keyboard) {
   const TextVarContext textVars{TextVars, clock_};
   GLDrawALL_Vesk(JG, t, keyboard, textVars);
   GLDrawMarking4(JG, t, keyboard, 10 / View.DispScale);
-}
-
-void TPreview::Search() {
-  JG.b_keyw = std::u16string(kImageRefMarker);
-  JG.b_chA = true;
-  SearchStrings(JG, Hits);
 }
 
 }  // namespace vesk

@@ -38,12 +38,12 @@ class TPreview {
   // Remembers the view and fits the whole drawing with a 10 % margin.
   void ZoomAll();
 
-  // The picture: background, frame, grid and crosses, the drawing pass and
-  // the hit markings.
-  void DrawView(Canvas& canvas, const Keyboard& keyboard);
+  // The picture on a paint area of width x height pixels: background and
+  // frame over the whole area, grid and crosses, the drawing pass and the hit
+  // markings. Waits first while Escape is held.
+  void DrawView(Canvas& canvas, int width, int height, const Keyboard& keyboard);
 
-  // The search button's keyword and hit list.
-  void Search();
+  const Clock& TheClock() const { return clock_; }
 
   TJGdata JG;
   TgraAttribute GraAtt;

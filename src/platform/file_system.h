@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ bool FolderExists(const std::u16string& path);
 
 // The name under which the host opens the file, for loaders that take host names; empty when the
 // path cannot name a host file.
-std::u16string HostFileName(const std::u16string& path);
+std::filesystem::path HostFileName(const std::u16string& path);
 
 // The entries of the folder named by the pattern's folder part whose names match its last part
 // (a wildcard mask such as "20240131-*.*"), in the order the file system lists them; never "."

@@ -41,9 +41,8 @@ bool FolderExists(const std::u16string& path) {
   return mapped && fs::is_directory(*mapped, ec);
 }
 
-std::u16string HostFileName(const std::u16string& path) {
-  const std::optional<fs::path> mapped = Map(path);
-  return mapped ? FromUtf8(mapped->native()) : std::u16string();
+fs::path HostFileName(const std::u16string& path) {
+  return Map(path).value_or(fs::path());
 }
 
 std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {

@@ -28,8 +28,8 @@ bool FolderExists(const std::u16string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::u16string HostFileName(const std::u16string& path) {
-  return path;
+std::filesystem::path HostFileName(const std::u16string& path) {
+  return std::filesystem::path(std::wstring(Wide(path)));
 }
 
 std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {

@@ -43,15 +43,15 @@ std::vector<std::u16string_view> Components(std::u16string_view rest) {
   return names;
 }
 
-// The entry of folder whose name equals name case-insensitively; of several, the first in byte
-// order, so that the choice does not depend on the order of the directory.
-std::optional<fs::path> FindFolded(const fs::path& folder, std::u16string_view name) {
+// The name of the entry of folder that equals name case-insensitively; of several, the first in
+// byte order, so that the choice does not depend on the order of the directory.
+std::optional<std::string> FindFolded(const std::string& folder, std::u16string_view name) {
   std::error_code ec;
-  std::optional<fs::path> best;
+  std::optional<std::string> best;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path candidate = it->path();
-    if (!EqualFolded(FromUtf8(candidate.filename().native()), name)) continue;
-    if (!best || candidate.filename() < best->filename()) best = candidate;
+    std::string candidate = it->path().filename().native();
+    if (!EqualFolded(FromUtf8(candidate), name)) continue;
+    if (!best || candidate < *best) best = std::move(candidate);
   }
   return best;
 }
@@ -93,22 +93,26 @@ std::optional<fs::path> MapWindowsPath(std::u16string_view path, const fs::path&
     rest = path;
   }
 
+  // The path grows as one string; once a name is missing nothing below it can exist, so the rest
+  // is appended as written without touching the file system again.
+  std::string host = current.native();
+  const auto append = [&host](std::string_view name) {
+    if (host.empty() || host.back() != '/') host += '/';
+    host += name;
+  };
   bool folderExists = true;
   for (const std::u16string_view name : Components(rest)) {
-    const fs::path asWritten = current / ToUtf8(name);
+    const std::string written = ToUtf8(name);
+    const std::size_t folderEnd = host.size();
+    append(written);
     std::error_code ec;
-    if (!folderExists || fs::exists(fs::symlink_status(asWritten, ec))) {
-      current = asWritten;
-      continue;
-    }
-    if (std::optional<fs::path> match = FindFolded(current, name)) {
-      current = *match;
-    } else {
-      current = asWritten;
-      folderExists = false;
-    }
+    if (!folderExists || fs::exists(fs::symlink_status(host, ec))) continue;
+    host.resize(folderEnd);
+    const std::optional<std::string> match = FindFolded(host, name);
+    folderExists = match.has_value();
+    append(match ? *match : written);
   }
-  return current;
+  return fs::path(std::move(host));
 }
 
 }  // namespace vesk

@@ -55,7 +55,9 @@ std::u16string FindHostProgram(const ClassesRoot& classes) {
 std::u16string ReadAutoSaveDir(const std::u16string& settingsFile) {
   const std::u16string folder = FolderPart(settingsFile);
   TextFileLines file;
-  if (!FileFound(settingsFile) || !LoadTextFile(HostFileName(settingsFile), file)) return folder;
+  if (!FileFound(settingsFile) || !LoadTextFile(HostFileName(settingsFile), file, kHostFileLimit)) {
+    return folder;
+  }
   std::vector<std::u16string> items;
   for (const std::u16string& line : file.lines) {
     const std::u16string_view trimmed = Trim(line);

@@ -1,9 +1,6 @@
 #include "search/image_list.h"
 
-#include <algorithm>
-
 #include "data/text_helpers.h"
-#include "platform/file_system.h"
 #include "search/host_lookup.h"
 
 namespace vesk {
@@ -41,25 +38,6 @@ std::u16string ImageRefLine(std::u16string_view s, std::u16string_view drawingLa
   std::u16string line = name + (FileFound(path) ? u"　○" : u"　×");
   if (IndexOfText(u"\\\\", line) >= 0) line += u"※";
   return line;
-}
-
-ImageSearchResult ListImageReferences(const TJGdata& jg, SearchHitList& hits,
-                                      std::u16string_view drawingLabel,
-                                      std::u16string_view hostProgram, const Clock& clock) {
-  SearchStrings(jg, hits);
-  ImageSearchResult result;
-  result.autoSaveDir = ReadAutoSaveDir(FolderPart(hostProgram) + u"jw_win.jwf");
-  result.autoSaveDirFound = FolderExists(result.autoSaveDir);
-  result.packFolder = NewestPackFolder(result.autoSaveDir, clock);
-  const std::u16string packDir = result.autoSaveDir + result.packFolder + u"\\";
-
-  result.lines.push_back(u"画像参照文字数：" + IntText(jg.b_out1));
-  for (const TSearchStr& hit : hits.SearchHits) {
-    if (hit.itp != 0) continue;
-    result.lines.push_back(ImageRefLine(hit.s, drawingLabel, packDir));
-    result.widest = std::max(result.widest, TextLen(result.lines.back()));
-  }
-  return result;
 }
 
 }  // namespace vesk

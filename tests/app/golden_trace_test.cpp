@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../support/fakes.h"
+#include "app/image_search.h"
 #include "app/preview.h"
 #include "graphics/recording_canvas.h"
 #include "platform/utf8.h"
@@ -37,9 +38,9 @@ std::vector<std::string> Render(const std::string& name) {
   TPreview preview(clock);
   EXPECT_TRUE(preview.JG.OpenTempFile(FromUtf8((kDir / (name + ".txt")).string())));
   preview.FirstShow(TSettings{}, 200, 150);
-  preview.Search();
   RecordingCanvas canvas;
-  preview.DrawView(canvas, NoKeyboard());
+  SearchImageReferences(
+      preview, [&] { preview.DrawView(canvas, 200, 150, NoKeyboard()); }, u"(新規)", u"");
   return canvas.TraceLines();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../support/fakes.h"
+#include "app/image_search.h"
 #include "graphics/recording_canvas.h"
 
 namespace vesk {
@@ -42,7 +43,7 @@ struct PreviewScene {
     v.DispW = static_cast<int>(std::lround(w * scale));
     v.DispH = static_cast<int>(std::lround(h * scale));
   }
-  void Draw() { preview.DrawView(canvas, NoKeyboard()); }
+  void Draw() { preview.DrawView(canvas, preview.View.DispW, preview.View.DispH, NoKeyboard()); }
   TJwwEntLine& AddLine(double x1, double y1, double x2, double y2) {
     TJwwEntLine& e = preview.JG.AppendEnt(kKindLine, preview.JG.EntLine, preview.JG.EntLineN);
     e.att.Col = 2;
@@ -129,6 +130,18 @@ TEST(DrawView, BackgroundFrameGridCrossesThenTheDrawing) {
                 "LINE 40 60 60 60 pen=000000,0,solid,copy",
                 "PIXEL 60 60 000000",
             }));
+}
+
+TEST(DrawView, ClearsAndFramesThePaintAreaNotTheView) {
+  // A splitter drag grows the paint area without changing DispW and DispH.
+  PreviewScene s;
+  s.SetView(0, 0, 100, 50, 2);
+  s.preview.DrawView(s.canvas, 250, 130, NoKeyboard());
+  ASSERT_GE(s.canvas.Ops().size(), 2u);
+  EXPECT_EQ(s.canvas.TraceLines()[0],
+            "RECT 0 0 250 130 pen=ffffff,1,solid,copy brush=ffffff,solid");
+  EXPECT_EQ(s.canvas.TraceLines()[1],
+            "RECT 0 0 249 129 pen=00ffff,0,solid,copy brush=ffffff,clear");
 }
 
 TEST(DrawView, GridRules) {
@@ -219,7 +232,7 @@ TEST(DrawView, WaitsWhileEscapeIsHeldThenDrawsEverything) {
   s.AddLine(20, 20, 30, 20);
   s.preview.JG.b_chA = true;
   ReleasingKeyboard keyboard(3);
-  s.preview.DrawView(s.canvas, keyboard);
+  s.preview.DrawView(s.canvas, 200, 100, keyboard);
   EXPECT_GT(keyboard.polls, 3);
   EXPECT_EQ(s.LinesIn(s.preview.GraAtt.GetAttrColcol(2), 0).size(), 1u);
 }
@@ -285,8 +298,8 @@ TEST(Search, CountsAndRingsTheReferencesAfterTheDrawing) {
   EXPECT_TRUE(s.LinesIn(kRed, 3).empty());
 
   s.canvas.ClearOps();
-  s.preview.Search();
-  s.Draw();
+  SearchImageReferences(
+      s.preview, [&s] { s.Draw(); }, u"(新規)", u"");
   EXPECT_EQ(jg.b_keyw, u"^@BM");
   EXPECT_EQ(jg.b_out1, 2);
   EXPECT_EQ(s.preview.Hits.SearchHitN, 2);

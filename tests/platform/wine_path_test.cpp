@@ -65,6 +65,19 @@ TEST_F(WinePathTest, RelativeHostAndUnmappablePaths) {
   EXPECT_EQ(MapWindowsPath(u"C:\\a.jpg", fs::path()), std::nullopt);
 }
 
+// Below a missing folder the names are kept as written. A path of a hundred thousand names maps
+// in one pass (mapping used to copy the whole path at every name, which took hours here).
+TEST_F(WinePathTest, LongPathsBelowAMissingFolderMapAsWritten) {
+  prefix_.MakeFolder("drive_c/Jww");
+  std::u16string windows = u"C:\\jww\\gone";
+  std::string host = (prefix_.Root() / "dosdevices" / "c:" / "Jww" / "gone").string();
+  for (int k = 0; k < 100000; ++k) {
+    windows += u"\\N";
+    host += "/N";
+  }
+  EXPECT_EQ(MapWindowsPath(windows, prefix_.Root()), fs::path(host));
+}
+
 TEST(WinePrefix, ComesFromWineprefixElseHome) {
   testing::TestPrefix prefix;
   EXPECT_EQ(WinePrefix(), prefix.Root());

@@ -1,7 +1,10 @@
 #include "search/host_lookup.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -102,6 +105,17 @@ TEST(HostLookup, ReadAutoSaveDir) {
     prefix.Write("drive_c/JWW/jw_win.jwf", c.text);
     EXPECT_EQ(ReadAutoSaveDir(settings), c.dir) << c.text;
   }
+}
+
+// A settings file that is a FIFO or a link to an endless device reads as a missing one.
+TEST(HostLookup, ReadAutoSaveDirFromAFileThatIsNotAFile) {
+  TestPrefix prefix;
+  const std::filesystem::path jwf = prefix.MakeFolder("drive_c/JWW") / "jw_win.jwf";
+  ASSERT_EQ(::mkfifo(jwf.c_str(), 0600), 0);
+  EXPECT_EQ(ReadAutoSaveDir(u"C:\\JWW\\jw_win.jwf"), u"C:\\JWW\\");
+  std::filesystem::remove(jwf);
+  std::filesystem::create_symlink("/dev/zero", jwf);
+  EXPECT_EQ(ReadAutoSaveDir(u"C:\\JWW\\jw_win.jwf"), u"C:\\JWW\\");
 }
 
 TEST(HostLookup, NewestPackFolderOfToday) {

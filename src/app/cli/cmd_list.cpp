@@ -3,12 +3,13 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/input.h"
+#include "app/image_search.h"
+#include "app/preview.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
-#include "search/image_ref.h"
 #include "search/search_hits.h"
 
 namespace vesk::cli {
@@ -28,18 +29,16 @@ int RunList(const Args& args) {
     }
     file = arg;
   }
-  TJGdata jg;
+  SystemClock clock;
+  TPreview preview(clock);
+  TJGdata& jg = preview.JG;
   if (!LoadExchangeFile(ExchangeFilePath(file), jg)) return kExitFailure;
 
-  // The search button: the keyword is set and every entity drawn; the count that the drawing
-  // pass keeps is the number of texts that begin with the keyword.
-  jg.b_chA = true;
-  jg.b_keyw = std::u16string(kImageRefMarker);
-  jg.b_out1 = CountKeywordTexts(jg);
+  // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
   const std::u16string drawing = DrawingLabel(jg);
   const std::u16string host = FindHostProgram(*OpenClassesRoot());
-  SearchHitList hits;
-  const ImageSearchResult result = ListImageReferences(jg, hits, drawing, host, SystemClock());
+  const ImageSearchResult result = SearchImageReferences(
+      preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host);
   if (!result.autoSaveDirFound) std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
 
   if (labels) {
@@ -47,7 +46,7 @@ int RunList(const Args& args) {
       std::cout << ToUtf8(*label) << '\n';
     }
   }
-  for (const std::u16string& line : result.lines)
+  for (const std::u16string& line : result.Lines())
     std::cout << ToUtf8(line) << '\n';
   return std::cout.flush() ? kExitOk : kExitFailure;
 }

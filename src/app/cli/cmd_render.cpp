@@ -8,11 +8,16 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/input.h"
+#include "app/image_search.h"
 #include "app/preview.h"
 #include "graphics/recording_canvas.h"
 #include "platform/clock.h"
+#include "platform/executable_path.h"
 #include "platform/keyboard.h"
+#include "platform/registry.h"
 #include "qt/qt_canvas.h"
+#include "search/host_lookup.h"
+#include "search/image_list.h"
 
 namespace vesk::cli {
 
@@ -107,12 +112,18 @@ int RunRender(const Args& args) {
   QGuiApplication app(argc, argv);
   const TSettings settings = OpenDatFile((ExecutableFolder() / "vesk.dat").string());
   preview.FirstShow(settings, o.width, o.height);
-  if (o.search) preview.Search();
 
   QtCanvas canvas(o.width, o.height);
   RecordingCanvas recorder(&canvas);
+  Canvas& target = o.trace.empty() ? static_cast<Canvas&>(canvas) : recorder;
   NoKeyboard keyboard;
-  preview.DrawView(o.trace.empty() ? static_cast<Canvas&>(canvas) : recorder, keyboard);
+  const auto redraw = [&] { preview.DrawView(target, o.width, o.height, keyboard); };
+  if (o.search) {
+    SearchImageReferences(preview, redraw, DrawingLabel(preview.JG),
+                          FindHostProgram(*OpenClassesRoot()));
+  } else {
+    redraw();
+  }
 
   if (!o.trace.empty() && !WriteTrace(o.trace, recorder)) return kExitFailure;
   if (!canvas.Image().save(QString::fromStdString(o.out), "PNG")) {

@@ -4,26 +4,11 @@
 #include <iostream>
 #include <system_error>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "data/text_helpers.h"
+#include "platform/executable_path.h"
 #include "platform/utf8.h"
 
 namespace vesk::cli {
-
-std::filesystem::path ExecutableFolder() {
-#ifdef _WIN32
-  wchar_t buffer[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
-  return std::filesystem::path(std::wstring(buffer, n)).parent_path();
-#else
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path(error) : exe.parent_path();
-#endif
-}
 
 std::string ExchangeFilePath(const std::optional<std::string>& file) {
   if (file) return *file;

@@ -2,16 +2,12 @@
 
 // The exchange file a command reads: FILE as given, or JWC_TEMP.TXT beside the executable.
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "data/jgdata.h"
 
 namespace vesk::cli {
-
-// The folder of the running executable.
-std::filesystem::path ExecutableFolder();
 
 // The path of the exchange file: `file` when given, otherwise JWC_TEMP.TXT in the executable's
 // folder.

@@ -1,0 +1,39 @@
+// The search button: which pictures the selection references, and whether each one is there.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/preview.h"
+
+namespace vesk {
+
+// One line of the result list below the header, and the text hit it lists.
+struct ListedReference {
+  int hit = 0;          // index in SearchHits
+  std::u16string line;  // the file name followed by its status mark
+};
+
+struct ImageSearchResult {
+  std::u16string autoSaveDir;     // the auto-save folder label
+  bool autoSaveDirFound = false;  // false: the user is told that the folder does not exist
+  std::u16string packFolder;      // the packing folder label: today's newest, or empty
+  std::u16string header;          // "画像参照文字数：" and the count of the drawing pass
+  std::vector<ListedReference> references;  // one per text hit, in hit order
+  int widest = 20;  // TextLen of the longest reference line, at least 20: the scroll width
+
+  // The result list as the list box holds it: the header, then every reference line.
+  std::vector<std::u16string> Lines() const;
+};
+
+// The search: sets the keyword "^@BM" and b_chA, calls redraw (whose drawing pass counts b_out1
+// and whose markings ring the references), rebuilds the hit list, reads the host's auto-save and
+// packing folders next to hostProgram, and lists every text hit; relative names resolve against
+// the folder of drawingLabel (the drawing file, or "(新規)" for a new drawing).
+ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
+                                        std::u16string_view drawingLabel,
+                                        std::u16string_view hostProgram);
+
+}  // namespace vesk

@@ -1,0 +1,146 @@
+#include "app/image_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../search/host_env.h"
+#include "platform/registry.h"
+#include "platform/utf8.h"
+#include "search/host_lookup.h"
+#include "search/image_list.h"
+#include "search/image_ref.h"
+
+namespace vesk {
+namespace {
+
+using testing::FixedClock;
+using testing::Jan31st2024;
+using testing::TestPrefix;
+
+void AddText(TJGdata& jg, std::u16string st) {
+  jg.AppendEnt(4, jg.EntText, jg.EntTextN).st = std::move(st);
+}
+
+TEST(SearchImageReferences, ReadsTheHostFoldersAndListsTextHits) {
+  TestPrefix prefix;
+  testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+  prefix.Write("drive_c/JWW/jw_win.jwf", "[settings]\r\nAUTOSAVEDIR=C:\\jww\\tmp*,1\r\n");
+  testing::SetFolderTime(prefix.MakeFolder("drive_c/jww/tmp/20240131-090000-001"), 10);
+  testing::SetFolderTime(prefix.MakeFolder("drive_c/jww/tmp/20240131-100000-002"), 20);
+  prefix.Write("drive_c/jww/tmp/20240131-100000-002/C__pic.bmp");
+  prefix.Write("drive_c/plans/pic.bmp");
+
+  const FixedClock clock(Jan31st2024());
+  TPreview preview(clock);
+  TJGdata& jg = preview.JG;
+  jg.ZumenFile = u"C:\\plans\\house.jww";
+  AddText(jg, u"^@BM%temp%C__pic.bmp,100,75,0,0,1,0");
+  AddText(jg, u"plain text");
+  AddText(jg, u"^@BMpic.bmp,100");
+  AddText(jg, u"^@BMa-rather-long-name-of-a-missing-picture.bmp,100");
+  jg.AppendEnt(7, jg.EntDim, jg.EntDimN).txt.st = u"^@BMdim.bmp,1";
+
+  // The count in the header is what the redraw leaves, here as an interrupted drawing pass may.
+  bool keywordSetBeforeRedraw = false;
+  const ImageSearchResult result = SearchImageReferences(
+      preview,
+      [&] {
+        keywordSetBeforeRedraw = jg.b_keyw == kImageRefMarker && jg.b_chA;
+        jg.b_out1 = 2;
+      },
+      DrawingLabel(jg), FindHostProgram(*OpenClassesRoot()));
+  EXPECT_TRUE(keywordSetBeforeRedraw);
+  EXPECT_EQ(result.autoSaveDir, u"C:\\jww\\tmp\\");
+  EXPECT_TRUE(result.autoSaveDirFound);
+  EXPECT_EQ(result.packFolder, u"20240131-100000-002");
+  EXPECT_EQ(result.Lines(), (std::vector<std::u16string>{
+                                u"画像参照文字数：2",
+                                u"%temp%C__pic.bmp　○",
+                                u"pic.bmp　○",
+                                u"a-rather-long-name-of-a-missing-picture.bmp　×",
+                            }));
+  // Each line names the hit it lists; the dimension is a hit but is not listed.
+  ASSERT_EQ(result.references.size(), 3u);
+  EXPECT_EQ(result.references[0].hit, 0);
+  EXPECT_EQ(result.references[1].hit, 1);
+  EXPECT_EQ(result.references[2].hit, 2);
+  EXPECT_EQ(preview.Hits.SearchHitN, 4);
+  EXPECT_EQ(preview.Hits.SearchHits[1].s, u"^@BMpic.bmp,100");
+  EXPECT_EQ(result.widest, 45);
+}
+
+TEST(SearchImageReferences, WithoutHostOrAutoSaveFolder) {
+  TestPrefix prefix;
+  const FixedClock clock(Jan31st2024());
+  TPreview preview(clock);
+  TJGdata& jg = preview.JG;
+  const auto count = [&jg] { jg.b_out1 = CountKeywordTexts(jg); };
+
+  ImageSearchResult result = SearchImageReferences(preview, count, DrawingLabel(jg), u"");
+  EXPECT_EQ(DrawingLabel(jg), kNewDrawingLabel);
+  EXPECT_EQ(result.autoSaveDir, u"");
+  EXPECT_FALSE(result.autoSaveDirFound);
+  EXPECT_EQ(result.packFolder, u"");
+  EXPECT_EQ(result.Lines(), std::vector<std::u16string>{u"画像参照文字数：0"});
+  EXPECT_EQ(result.widest, 20);
+
+  // A settings file that names a folder that does not exist: the search goes on and packed
+  // names resolve into the missing folder.
+  prefix.Write("drive_c/JWW/jw_win.jwf", "AUTOSAVEDIR=C:\\gone\r\n");
+  AddText(jg, u"^@BM%temp%a.bmp,1");
+  result = SearchImageReferences(preview, count, DrawingLabel(jg), u"C:\\JWW\\Jw_win.exe");
+  EXPECT_EQ(result.autoSaveDir, u"C:\\gone\\");
+  EXPECT_FALSE(result.autoSaveDirFound);
+  EXPECT_EQ(result.Lines(), (std::vector<std::u16string>{u"画像参照文字数：1", u"%temp%a.bmp　×"}));
+}
+
+// The exchange files that the host wrote for a drawing with two pictures, checked in a prefix laid
+// out as the host leaves it: no AUTOSAVEDIR, so the packing folder is in the program's folder.
+TEST(SearchImageReferences, HostExchangeFiles) {
+  TestPrefix prefix;
+  testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+  prefix.Write("drive_c/JWW/jw_win.jwf", "[JW_WIN]\r\nAUTOSAVE=1\r\n");
+  prefix.Write("drive_c/JWW/20240131-024041-182/C__work_img_pic_abs_bmp.bmp");
+  prefix.Write("drive_c/work/img/pic_abs.bmp");
+  prefix.Write("drive_c/work/img/sub/pic_rel.bmp");
+  prefix.Write("drive_c/work/img/imgtest～分離画像/C__work_img_pic_abs_bmp.bmp");
+  const std::u16string host = FindHostProgram(*OpenClassesRoot());
+  ASSERT_EQ(host, u"C:\\JWW\\Jw_win.exe");
+
+  const struct {
+    const char* file;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {"images-referenced.txt",
+       {u"画像参照文字数：2", u"C:\\work\\img\\pic_abs.bmp　○", u"sub\\pic_rel.bmp　○"}},
+      {"images-packed.txt",
+       {u"画像参照文字数：2", u"%temp%C__work_img_pic_abs_bmp.bmp　○",
+        u"%temp%sub_pic_rel_bmp.bmp　×"}},
+      {"images-unpacked.txt",
+       {u"画像参照文字数：2", u"C:\\work\\img\\imgtest～分離画像\\C__work_img_pic_abs_bmp.bmp　○",
+        u"C:\\work\\img\\imgtest～分離画像\\sub_pic_rel_bmp.bmp　×"}},
+  };
+  for (const auto& c : cases) {
+    const FixedClock clock(Jan31st2024());
+    TPreview preview(clock);
+    TJGdata& jg = preview.JG;
+    ASSERT_TRUE(jg.OpenTempFile(FromUtf8(std::string(VESK_FIXTURES_DIR "/host/") + c.file)));
+    EXPECT_EQ(DrawingLabel(jg), u"C:\\work\\img\\imgtest.jww");
+    const ImageSearchResult result = SearchImageReferences(
+        preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, DrawingLabel(jg), host);
+    EXPECT_EQ(result.autoSaveDir, u"C:\\JWW\\");
+    EXPECT_EQ(result.packFolder, u"20240131-024041-182");
+    std::vector<std::string> lines;
+    for (const std::u16string& line : result.Lines())
+      lines.push_back(ToUtf8(line));
+    std::vector<std::string> expected;
+    for (const std::u16string& line : c.lines)
+      expected.push_back(ToUtf8(line));
+    EXPECT_EQ(lines, expected) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace vesk
