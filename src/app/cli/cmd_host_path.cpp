@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "app/cli/commands.h"
 #include "platform/file_system.h"
@@ -11,12 +13,13 @@ int RunHostPath(const Args& args) {
     std::cerr << "usage: vesk-cli host-path WINDOWS_PATH\n";
     return kExitFailure;
   }
-  const std::u16string host = HostFileName(FromUtf8(args[0]));
+  const std::filesystem::path host = HostFileName(FromUtf8(args[0]));
   if (host.empty()) {
     std::cerr << "vesk-cli: host-path: " << args[0] << ": names no file of this host\n";
     return kExitFailure;
   }
-  std::cout << ToUtf8(host) << '\n';
+  const std::u8string text = host.u8string();
+  std::cout << std::string(text.begin(), text.end()) << '\n';
   return std::cout.flush() ? kExitOk : kExitFailure;
 }
 
