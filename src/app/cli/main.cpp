@@ -11,7 +11,7 @@ namespace vesk::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"list", "[FILE] [--labels]",
+    {"list", "[FILE...] [--format text|json|csv] [--labels] [--fail-on-missing]",
      "the image references and their status marks, as the search lists them", RunList},
     {"render", "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]",
      "the preview as the window first shows it, as a PNG picture", RunRender},
@@ -37,8 +37,9 @@ void PrintHelp(std::ostream& out) {
   out << "\n"
          "  --help, -h                        this text\n"
          "\n"
-         "exit status: 0 on success, 2 on a usage error or when the exchange file\n"
-         "is missing or cannot be read.\n";
+         "exit status: 0 on success, 2 on a usage error or when an exchange file\n"
+         "is missing or cannot be read; list --fail-on-missing gives 1 when a picture\n"
+         "is missing (×) or cannot be located (？).\n";
 }
 
 bool IsHelp(std::string_view arg) {
