@@ -16,6 +16,8 @@ constexpr Command kCommands[] = {
     {"render", "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]",
      "the preview as the window first shows it, as a PNG picture", RunRender},
     {"dump", "[FILE]", "the loaded drawing container as JSON", RunDump},
+    {"host-path", "WINDOWS_PATH", "the host file that a Windows path names in the Wine prefix",
+     RunHostPath},
 };
 
 void PrintHelp(std::ostream& out) {
