@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev
   qt6-base-dev libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  g++-mingw-w64-x86-64-posix wine wine64
+  wine wine64 g++-mingw-w64-x86-64-posix
 )
 
 missing=()

@@ -231,7 +231,7 @@ TEST(ViewInput, TheJumpLandsOnTheRing) {
   ImageSearchResult list;
   const TViewWindow before = w.View();
   EXPECT_FALSE(JumpToHit(w.p, list, 1, 400, 400));  // a list of the header alone
-  list.references.push_back({0, u"a.jpg ×"});
+  list.references.emplace_back().hit = 0;
   EXPECT_FALSE(JumpToHit(w.p, list, 0, 400, 400));   // the header line
   EXPECT_FALSE(JumpToHit(w.p, list, -1, 400, 400));  // no line selected
   EXPECT_FALSE(JumpToHit(w.p, list, 2, 400, 400));   // beyond the references
