@@ -3,6 +3,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/input.h"
+#include "app/cli/terminal_text.h"
 #include "app/image_search.h"
 #include "app/preview.h"
 #include "platform/clock.h"
@@ -43,11 +44,11 @@ int RunList(const Args& args) {
 
   if (labels) {
     for (const std::u16string* label : {&drawing, &host, &result.autoSaveDir, &result.packFolder}) {
-      std::cout << ToUtf8(*label) << '\n';
+      std::cout << TerminalText(*label) << '\n';
     }
   }
   for (const std::u16string& line : result.Lines())
-    std::cout << ToUtf8(line) << '\n';
+    std::cout << TerminalText(line) << '\n';
   return std::cout.flush() ? kExitOk : kExitFailure;
 }
 
