@@ -4,7 +4,9 @@
 #include <iostream>
 #include <system_error>
 
+#include "jww/jww_file.h"
 #include "platform/executable_path.h"
+#include "platform/utf8.h"
 
 namespace vesk::cli {
 
@@ -46,6 +48,14 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg) {
       std::cerr << "vesk-cli: cannot read standard input\n";
       return false;
     }
+    if (HasJwwSignature(bytes)) {
+      JwwContents contents;
+      JwwReadError jwwError;
+      if (ReadJww(bytes, jg, contents, jwwError)) return true;
+      std::cerr << "vesk-cli: standard input: byte " << jwwError.offset << ": " << jwwError.what
+                << '\n';
+      return false;
+    }
     if (!jg.ReadTempBytes(bytes)) {
       std::cerr << "vesk-cli: standard input: not valid text in its encoding\n";
       return false;
@@ -57,6 +67,13 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg) {
   if (!fs::is_regular_file(status)) {
     std::cerr << "vesk-cli: " << path.string()
               << (fs::exists(status) ? ": not a file\n" : ": no such file\n");
+    return false;
+  }
+  if (IsJwwFile(path)) {
+    JwwContents contents;
+    std::string message;
+    if (ReadJwwFile(TextFromPath(path), jg, contents, message)) return true;
+    std::cerr << "vesk-cli: " << message << '\n';
     return false;
   }
   if (!jg.ReadTempFile(path)) {
