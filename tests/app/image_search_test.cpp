@@ -165,5 +165,40 @@ TEST(SearchImageReferences, HostExchangeFiles) {
   }
 }
 
+TEST(SearchImageReferences, TipsAndCopiedText) {
+  ImageSearchResult result;
+  result.header = u"画像参照文字数：3";
+  TImageResolution found;
+  found.name = u"C:\\img\\a.jpg";
+  found.testedPath = found.name;
+  found.mark = u"○";
+  TImageResolution missing;
+  missing.name = u"%temp%b\tc.jpg";  // a tab in a name must not open another cell
+  missing.testedPath = u"C:\\jww\\b\tc.jpg";
+  missing.mark = u"×";
+  missing.reason = MissingReason::kNoPackFolderToday;
+  TImageResolution unsaved;
+  unsaved.name = u"img\\d.jpg";
+  unsaved.mark = u"？";
+  unsaved.reason = MissingReason::kUnsavedDrawing;
+  for (const TImageResolution& r : {found, missing, unsaved})
+    result.references.push_back({0, r});
+
+  EXPECT_EQ(result.Tips(),
+            (std::vector<std::u16string>{
+                u"",
+                u"確認したパス：C:\\img\\a.jpg",
+                u"確認したパス：C:\\jww\\b\tc.jpg\n理由：今日の画像同梱フォルダがありません",
+                u"理由：図面が保存されていないため、相対パスの場所が分かりません",
+            }));
+  EXPECT_EQ(
+      ToUtf8(result.CopyText()),
+      ToUtf8(u"ファイル名\t状態\t確認したパス\t理由\n"
+             u"C:\\img\\a.jpg\t○\tC:\\img\\a.jpg\t\n"
+             u"%temp%b c.jpg\t×\tC:\\jww\\b c.jpg\t今日の画像同梱フォルダがありません\n"
+             u"img\\d.jpg\t？\t\t図面が保存されていないため、相対パスの場所が分かりません\n"));
+  EXPECT_EQ(ImageSearchResult().CopyText(), u"ファイル名\t状態\t確認したパス\t理由\n");
+}
+
 }  // namespace
 }  // namespace vesk
