@@ -16,6 +16,8 @@ constexpr Command kCommands[] = {
     {"render", "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]",
      "the preview as the window first shows it, as a PNG picture", RunRender},
     {"dump", "[FILE]", "the loaded drawing container as JSON", RunDump},
+    {"host-path", "WINDOWS_PATH", "the host file that a Windows path names in the Wine prefix",
+     RunHostPath},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -23,6 +25,8 @@ void PrintHelp(std::ostream& out) {
          "\n"
          "Reads the exchange file that Jw_cad writes for an external transformation\n"
          "(FILE; by default JWC_TEMP.TXT beside this program) and works on the selection.\n"
+         "FILE may also be a Jw_cad drawing (.jww, recognised by its content): then the\n"
+         "whole drawing is read, without its hidden layers.\n"
          "\n"
          "commands:\n";
   for (const Command& c : kCommands) {
@@ -36,8 +40,8 @@ void PrintHelp(std::ostream& out) {
          "  --help, -h                        this text\n"
          "\n"
          "exit status: 0 on success, 2 on a usage error or when an exchange file\n"
-         "is missing or cannot be read; list --fail-on-missing gives 1 when a picture\n"
-         "is missing (×) or cannot be located (？).\n";
+         "or drawing is missing or cannot be read; list --fail-on-missing gives 1 when\n"
+         "a picture is missing (×) or cannot be located (？).\n";
 }
 
 bool IsHelp(std::string_view arg) {
