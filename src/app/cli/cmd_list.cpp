@@ -9,6 +9,7 @@
 #include "app/cli/reference_writers.h"
 #include "app/image_search.h"
 #include "app/preview.h"
+#include "jww/drawing_folder.h"
 #include "platform/clock.h"
 #include "platform/executable_path.h"
 #include "platform/registry.h"
@@ -22,7 +23,7 @@ namespace vesk::cli {
 namespace {
 
 constexpr const char* kListUsage =
-    "[FILE...] [--format text|json|csv] [--labels] [--fail-on-missing]";
+    "[FILE...] [--recursive DIR...] [--format text|json|csv] [--labels] [--fail-on-missing]";
 constexpr int kExitMissing = 1;  // --fail-on-missing: a picture is missing or undecidable
 
 enum class Format { kText, kJson, kCsv };
@@ -32,6 +33,7 @@ struct ListOptions {
   Format format = Format::kText;
   bool labels = false;
   bool failOnMissing = false;
+  bool recursive = false;  // the arguments are folders: every drawing file below them
 };
 
 bool UsageError(const std::string& message) {
@@ -59,6 +61,8 @@ bool ParseOptions(const Args& args, ListOptions& o) {
       o.labels = true;
     } else if (a == "--fail-on-missing") {
       o.failOnMissing = true;
+    } else if (a == "--recursive" || a == "-r") {
+      o.recursive = true;
     } else if (a == "--format") {
       if (i + 1 == args.size()) return UsageError("'--format' needs a value");
       if (!ParseFormat(args[++i], o.format)) return false;
@@ -73,6 +77,7 @@ bool ParseOptions(const Args& args, ListOptions& o) {
   if (o.labels && o.format != Format::kText) {
     return UsageError("--labels goes with the text format only");
   }
+  if (o.recursive && o.files.empty()) return UsageError("--recursive needs a folder");
   return true;
 }
 
@@ -81,11 +86,15 @@ struct Counts {
   int found = 0;
   int missing = 0;
   int undecidable = 0;
+  int packed = 0;  // found inside the drawing file
+  int hidden = 0;  // on hidden layers of the drawing file
 };
 
 Counts Count(const std::vector<TImageResolution>& references) {
   Counts c;
   for (const TImageResolution& r : references) {
+    if (r.reason == MissingReason::kPackedInDrawing) ++c.packed;
+    if (r.hiddenLayer) ++c.hidden;
     if (r.Found()) {
       ++c.found;
     } else if (r.kind == RefKind::kRelativeUnsaved) {
@@ -97,13 +106,44 @@ Counts Count(const std::vector<TImageResolution>& references) {
   return c;
 }
 
+std::string SummaryOf(const Counts& c, std::size_t references) {
+  std::string line = "references " + std::to_string(references) + ", found " +
+                     std::to_string(c.found) + ", missing " + std::to_string(c.missing) +
+                     ", undecidable " + std::to_string(c.undecidable);
+  if (c.packed > 0) line += ", packed in the drawing " + std::to_string(c.packed);
+  if (c.hidden > 0) line += ", on hidden layers " + std::to_string(c.hidden);
+  return line;
+}
+
+// The drawing files below the folders, each folder's in path order; false, with a message, when a
+// folder cannot be listed.
+bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::string>& files) {
+  for (const std::string& folder : folders) {
+    std::vector<std::u16string> found;
+    std::string error;
+    if (!FindDrawingFiles(FromUtf8(folder), found, error)) {
+      std::cerr << "vesk-cli: list: " << error << '\n';
+      return false;
+    }
+    for (const std::u16string& file : found)
+      files.push_back(ToUtf8(file));
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunList(const Args& args) {
   ListOptions o;
   if (!ParseOptions(args, o)) return kExitFailure;
-  if (o.files.empty()) o.files.push_back(ExchangeFilePath(std::nullopt));
-  const bool several = o.files.size() > 1;
+  if (o.recursive) {
+    std::vector<std::string> files;
+    if (!FindDrawings(o.files, files)) return kExitFailure;
+    o.files = std::move(files);
+  } else if (o.files.empty()) {
+    o.files.push_back(ExchangeFilePath(std::nullopt));
+  }
+  const bool several = o.recursive || o.files.size() > 1;
 
   const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
   const std::u16string executableFolder = FromUtf8(ExecutableFolder().string());
@@ -111,19 +151,33 @@ int RunList(const Args& args) {
   bool unreadable = false;
   bool anyMissing = false;
   std::vector<FileReferences> records;
-  for (const std::string& file : o.files) {
+  Counts total;
+  std::size_t totalReferences = 0;
+  int drawings = 0;
+  bool warned = false;
+  for (std::size_t index = 0; index < o.files.size(); ++index) {
+    const std::string& file = o.files[index];
+    // Progress for a long folder run: which file of how many this line is about.
+    const std::string progress =
+        o.recursive ? "[" + std::to_string(index + 1) + "/" + std::to_string(o.files.size()) + "] "
+                    : "";
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
-    if (!LoadExchangeFile(file, jg)) {
+    if (!LoadExchangeFile(file, jg, &preview.Drawing)) {
       unreadable = true;
       continue;
     }
+    ++drawings;
     // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
     const std::u16string drawing = DrawingLabel(jg);
     const THostProgram host = LocateHostProgram(*classes, FromUtf8(file), executableFolder);
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
-    if (!result.autoSaveDirFound) std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+    // Every file of a run looks at the same host folders: one warning is enough.
+    if (!result.autoSaveDirFound && !warned) {
+      std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+      warned = true;
+    }
 
     FileReferences& references = records.emplace_back();
     references.file = file;
@@ -131,10 +185,13 @@ int RunList(const Args& args) {
       references.references.push_back(listed.resolution);
     const Counts counts = Count(references.references);
     anyMissing = anyMissing || counts.missing > 0 || counts.undecidable > 0;
+    totalReferences += references.references.size();
+    total.found += counts.found, total.missing += counts.missing;
+    total.undecidable += counts.undecidable, total.packed += counts.packed;
+    total.hidden += counts.hidden;
     if (several) {
-      std::cerr << file << ": references " << references.references.size() << ", found "
-                << counts.found << ", missing " << counts.missing << ", undecidable "
-                << counts.undecidable << '\n';
+      std::cerr << progress << file << ": " << SummaryOf(counts, references.references.size())
+                << '\n';
     }
     if (o.format != Format::kText) continue;
 
@@ -150,6 +207,10 @@ int RunList(const Args& args) {
       std::cout << ToUtf8(line) << '\n';
   }
 
+  if (o.recursive) {
+    std::cerr << "drawings " << drawings << ", unreadable " << o.files.size() - drawings << ", "
+              << SummaryOf(total, totalReferences) << '\n';
+  }
   if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several);
   if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several);
   if (!std::cout.flush() || unreadable) return kExitFailure;

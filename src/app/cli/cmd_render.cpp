@@ -102,7 +102,8 @@ int RunRender(const Args& args) {
 
   SystemClock clock;
   TPreview preview(clock);
-  if (!LoadExchangeFile(ExchangeFilePath(o.file), preview.JG)) return kExitFailure;
+  if (!LoadExchangeFile(ExchangeFilePath(o.file), preview.JG, &preview.Drawing))
+    return kExitFailure;
 
   // Fonts need a GUI application; the offscreen platform needs no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

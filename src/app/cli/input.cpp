@@ -17,7 +17,7 @@ std::string ExchangeFilePath(const std::optional<std::string>& file) {
   return std::string(path.begin(), path.end());
 }
 
-bool LoadExchangeFile(const std::string& path, TJGdata& jg) {
+bool LoadExchangeFile(const std::string& path, TJGdata& jg, JwwContents* drawing) {
   const std::u16string name = FromUtf8(path);
   if (!FileFound(name)) {
     std::error_code error;
@@ -28,7 +28,7 @@ bool LoadExchangeFile(const std::string& path, TJGdata& jg) {
   if (IsJwwFile(name)) {
     JwwContents contents;
     std::string message;
-    if (ReadJwwFile(name, jg, contents, message)) return true;
+    if (ReadJwwFile(name, jg, drawing ? *drawing : contents, message)) return true;
     std::cerr << "vesk-cli: " << message << '\n';
     return false;
   }

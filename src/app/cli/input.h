@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/jgdata.h"
+#include "jww/jww_file.h"
 
 namespace vesk::cli {
 
@@ -13,8 +14,9 @@ namespace vesk::cli {
 // folder.
 std::string ExchangeFilePath(const std::optional<std::string>& file);
 
-// Reads the exchange file at `path` (UTF-8) into `jg`. On failure writes a message naming the
-// file to standard error and returns false.
-bool LoadExchangeFile(const std::string& path, TJGdata& jg);
+// Reads the exchange file at `path` (UTF-8) into `jg`, or the drawing file when the file begins
+// with the drawing signature; then `drawing`, when given, receives what the drawing holds besides
+// the container. On failure writes a message naming the file to standard error and returns false.
+bool LoadExchangeFile(const std::string& path, TJGdata& jg, JwwContents* drawing = nullptr);
 
 }  // namespace vesk::cli
