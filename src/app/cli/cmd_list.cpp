@@ -173,8 +173,10 @@ int RunList(const Args& args) {
     const THostProgram host = LocateHostProgram(*classes, FromUtf8(file), executableFolder);
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
-    // Every file of a run looks at the same host folders: one warning is enough.
-    if (!result.autoSaveDirFound && !warned) {
+    // Every file of a run looks at the same host folders: one warning is enough. A drawing file
+    // holds its own packed pictures and needs no auto-save folder.
+    const bool exchangeFile = preview.Drawing.version == 0;
+    if (!result.autoSaveDirFound && exchangeFile && !warned) {
       std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
       warned = true;
     }
