@@ -7,6 +7,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/input.h"
 #include "app/cli/reference_writers.h"
+#include "app/cli/terminal_text.h"
 #include "app/image_search.h"
 #include "app/preview.h"
 #include "jww/drawing_folder.h"
@@ -141,7 +142,7 @@ int RunList(const Args& args) {
     if (!FindDrawings(o.files, files)) return kExitFailure;
     o.files = std::move(files);
   } else if (o.files.empty()) {
-    o.files.push_back(ExchangeFilePath(std::nullopt));
+    o.files.push_back(ExchangeFilePath(std::nullopt).string());
   }
   const bool several = o.recursive || o.files.size() > 1;
 
@@ -163,7 +164,7 @@ int RunList(const Args& args) {
                     : "";
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
-    if (!LoadExchangeFile(file, jg, &preview.Drawing)) {
+    if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing)) {
       unreadable = true;
       continue;
     }
@@ -191,22 +192,24 @@ int RunList(const Args& args) {
     total.found += counts.found, total.missing += counts.missing;
     total.undecidable += counts.undecidable, total.packed += counts.packed;
     total.hidden += counts.hidden;
+    // File names come from the folders too: shown with their control characters escaped.
+    const std::string shownFile = TerminalText(FromUtf8(file));
     if (several) {
-      std::cerr << progress << file << ": " << SummaryOf(counts, references.references.size())
+      std::cerr << progress << shownFile << ": " << SummaryOf(counts, references.references.size())
                 << '\n';
     }
     if (o.format != Format::kText) continue;
 
-    if (several) std::cout << (records.size() > 1 ? "\n" : "") << file << ":\n";
+    if (several) std::cout << (records.size() > 1 ? "\n" : "") << shownFile << ":\n";
     if (o.labels) {
       const std::u16string hostLabel = HostProgramLabel(host);
       for (const std::u16string* label :
            {&drawing, &hostLabel, &result.autoSaveDir, &result.packFolder}) {
-        std::cout << ToUtf8(*label) << '\n';
+        std::cout << TerminalText(*label) << '\n';
       }
     }
     for (const std::u16string& line : result.Lines())
-      std::cout << ToUtf8(line) << '\n';
+      std::cout << TerminalText(line) << '\n';
   }
 
   if (o.recursive) {
