@@ -11,9 +11,6 @@ namespace vesk {
 
 namespace {
 
-constexpr Color kBlue = 0xFF0000;
-constexpr Color kAqua = 0xFFFF00;
-constexpr Color kBlack = 0x000000;
 // The window font's character height in pixels; the list's scroll width counts in it.
 constexpr int kFontHeight = 13;
 constexpr std::u16string_view kNoFolder = u"---";
@@ -85,12 +82,7 @@ void TMainWindow::Resize() {
   const PaintSurface& area = ui_.PaintArea();
   v.DispW = area.Width();
   v.DispH = area.Height();
-  const double cx = (v.DispX1 + v.DispX2) / 2;
-  const double cy = (v.DispY1 + v.DispY2) / 2;
-  v.DispX1 = cx - v.DispW / 2.0 / v.DispScale;
-  v.DispX2 = cx + v.DispW / 2.0 / v.DispScale;
-  v.DispY1 = cy - v.DispH / 2.0 / v.DispScale;
-  v.DispY2 = cy + v.DispH / 2.0 / v.DispScale;
+  Preview.CentreView((v.DispX1 + v.DispX2) / 2, (v.DispY1 + v.DispY2) / 2);
 }
 
 void TMainWindow::Paint() {
@@ -109,7 +101,7 @@ void TMainWindow::Paint() {
   if (w > RepBmp->Width() || h > RepBmp->Height()) {
     Canvas& c = area.Pixels();
     ClearView(c, Preview.GraAtt, w, h);
-    SetPenAttr(c, kBlue, 0, 0);
+    SetPenAttr(c, kRepaintFrameColor, 0, 0);
     DrawPixelRect(c, 0, 0, w - 1, h - 1);
   }
   area.Blit(*RepBmp, 0, 0);
@@ -180,8 +172,8 @@ void TMainWindow::ZoomAll() {
 void TMainWindow::DrawRubberBand() {
   Canvas& c = ui_.PaintArea().Pixels();
   SetXorPen(c);
-  SetPenAttr(c, kAqua, 0, 3);
-  SetBrushAttr(c, kBlack, 0);
+  SetPenAttr(c, kRubberBandColor, 0, 3);
+  SetBrushAttr(c, 0x000000, 0);
   DrawPixelRect(c, DrawRBx1, DrawRBy1, DrawRBx2, DrawRBy2);
   ui_.PaintAreaChanged();
 }

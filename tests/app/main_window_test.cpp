@@ -2,55 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "../support/fake_window.h"
 #include "../support/fakes.h"
+#include "../support/temp_folder.h"
 #include "platform/utf8.h"
 
 namespace vesk {
 namespace {
 
-namespace fs = std::filesystem;
 using test::CountingKeyboard;
 using test::FakeControls;
 using test::FixedClock;
-
-// Reports Escape held for its first `held` polls, then released.
-class ReleasingKeyboard final : public Keyboard {
- public:
-  explicit ReleasingKeyboard(int held) : held_(held) {}
-  bool EscapeHeld() const override { return ++polls <= held_; }
-  mutable int polls = 0;
-
- private:
-  int held_;
-};
+using test::ReleasingKeyboard;
 
 // A window over a fresh folder that holds the exchange file and the settings file.
 class Window : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vesk-window-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  void Write(const char* name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const char* name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Path(const char* name) const { return folder_.Path(name); }
+  void Write(const char* name, const std::string& bytes) const { folder_.Write(name, bytes); }
+  std::string Read(const char* name) const { return folder_.Read(name); }
   // A line from (0, 0) to (200, 100), and the given texts at (10, 10).
   void WriteDrawing(const std::string& extra = "") const {
     Write("JWC_TEMP.TXT", "hq\r\nfile=\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\n 0 0 200 100\r\n" + extra);
@@ -59,7 +32,7 @@ class Window : public testing::Test {
   int DrawPasses() const { return keyboard.polls; }
   std::vector<std::string> Trace() const { return controls.surface.canvas.TraceLines(); }
 
-  fs::path dir_;
+  test::TempFolder folder_;
   FakeControls controls{400, 300};
   CountingKeyboard keyboard;
   FixedClock clock;

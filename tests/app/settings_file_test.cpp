@@ -3,35 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "../support/temp_folder.h"
 
 namespace vesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
 class SettingsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vesk-settings-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path() const { return folder_.Path("vesk.dat"); }
+  void Write(const std::string& bytes) const { folder_.Write("vesk.dat", bytes); }
+  std::string Read() const { return folder_.Read("vesk.dat"); }
 
-  std::string Path() const { return (dir_ / "vesk.dat").string(); }
-  void Write(const std::string& bytes) const { std::ofstream(Path(), std::ios::binary) << bytes; }
-  std::string Read() const {
-    std::ifstream in(Path(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path dir_;
+  test::TempFolder folder_;
+  const fs::path& dir_ = folder_.Dir();
 };
 
 void ExpectSettings(const TSettings& s, const TSettings& want) {
