@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../support/temp_folder.h"
+#include "platform/folder_access.h"
 
 namespace vesk {
 namespace {
@@ -101,6 +102,24 @@ TEST_F(SettingsFile, FailedSaveKeepsThePreviousFile) {
   // The folder of the settings does not exist.
   EXPECT_FALSE(SaveDatFile((dir_ / "gone" / "vesk.dat").string(), TSettings{}));
   EXPECT_EQ(Read(), previous);
+}
+
+TEST_F(SettingsFile, UnwritableProgramFolderKeepsSettingsInTheUserFolder) {
+  const fs::path user = dir_ / "config" / "vesk";
+  EXPECT_EQ(SettingsFileFor(dir_ / "vesk", user), (dir_ / "vesk.dat").string());
+  EXPECT_EQ(SettingsFileFor(dir_ / "none" / "vesk", ""), (dir_ / "none" / "vesk.dat").string());
+  EXPECT_FALSE(fs::exists(user));
+
+  // A program folder that cannot be written to (here: missing; for root every folder is open).
+  EXPECT_EQ(SettingsFileFor(dir_ / "none" / "vesk", user), (user / "vesk.dat").string());
+  EXPECT_TRUE(fs::is_directory(user));
+  const fs::path locked = dir_ / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  if (!FolderWritable(locked)) {
+    EXPECT_EQ(SettingsFileFor(locked / "vesk", user), (user / "vesk.dat").string());
+  }
+  fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST(SettingsPath, ExtensionReplacedByDat) {
