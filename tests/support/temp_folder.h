@@ -14,7 +14,7 @@ namespace vesk::test {
 class TempFolder {
  public:
   TempFolder() {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
            ("vesk-" + std::string(info->test_suite_name()) + "-" + info->name());
     std::filesystem::remove_all(dir_);

@@ -1,7 +1,6 @@
 // vesk: the window that Jw_cad starts as an external transformation.
 
 #include <QApplication>
-#include <QFont>
 #include <QStandardPaths>
 #include <cstring>
 #include <iostream>
@@ -51,10 +50,6 @@ int main(int argc, char** argv) {
     PrintHelp(std::cerr);
     return kExitUsage;
   }
-
-  QFont font(QStringLiteral("IPAPGothic"));
-  font.setPixelSize(13);
-  QApplication::setFont(font);
 
   const std::filesystem::path exe = vesk::ExecutablePath();
   vesk::WindowStart start;

@@ -74,6 +74,10 @@ QtMainWindow::QtMainWindow(const Keyboard& keyboard, const Clock& clock)
     : model_(*this, keyboard, clock) {
   setObjectName("Form1");
   setWindowTitle(ToQString(kAppTitle));
+  // A Japanese face with a character height of 13 pixels, for every control.
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPixelSize(13);
+  setFont(font);
   BuildControls();
   paintBox_->SetPaintHandler([this] {
     FitOuterSize();
