@@ -8,7 +8,6 @@
 #include "platform/folder_access.h"
 #include "platform/text_file.h"
 #include "platform/text_save.h"
-#include "platform/utf8.h"
 
 namespace vesk {
 
@@ -30,7 +29,7 @@ std::string SettingsFileFor(const std::filesystem::path& exePath,
 TSettings OpenDatFile(const std::string& path) {
   TSettings s;
   TextFileLines file;
-  if (!std::filesystem::is_regular_file(path) || !LoadTextFile(FromUtf8(path), file)) return s;
+  if (!LoadTextFile(std::filesystem::path(path), file, kHostFileLimit)) return s;
   int* const ints[] = {&s.Fmx, &s.Fmy, &s.Fmw, &s.Fmh, &s.grd, nullptr, &s.p3w, &s.p4h};
   for (std::size_t i = 0; i < file.lines.size() && i < 8; ++i) {
     if (ints[i] != nullptr) {

@@ -5,6 +5,7 @@
 // between lines.
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,10 @@ class TJGdata {
   // Reads the exchange file `fn` into this container. False, with nothing read, when the file is
   // missing or cannot be loaded.
   bool OpenTempFile(std::u16string_view fn);
+  // The same for a host path, used as the operating system gives it, and for the bytes of a whole
+  // exchange file held in memory.
+  bool ReadTempFile(const std::filesystem::path& file);
+  bool ReadTempBytes(std::string_view bytes);
   // Applies one line of the exchange file.
   void ParseTempLine(std::u16string_view line);
 

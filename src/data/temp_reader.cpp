@@ -4,6 +4,7 @@
 #include "data/temp_line.h"
 #include "data/text_helpers.h"
 #include "platform/text_file.h"
+#include "platform/utf8.h"
 
 namespace vesk {
 
@@ -18,22 +19,43 @@ void TJGdata::ParseTempLine(std::u16string_view line) {
   ApplyTempLine(*this, tokens);
 }
 
-bool TJGdata::OpenTempFile(std::u16string_view fn) {
-  MojiCode = false;
-  if (!FileFound(fn)) return false;
-  // Lines go into a copy that replaces this container only when the whole file was read, so a
-  // failed load leaves nothing read.
-  TJGdata staged(*this);
+namespace {
+
+// Lines go into a copy that replaces the container only when the whole input was read, so a
+// failed load leaves nothing read. `read` decodes the input and hands each line to its sink.
+template <class Read>
+bool ReadStaged(TJGdata& jg, Read read) {
+  jg.MojiCode = false;
+  TJGdata staged(jg);
   TempTokens tokens;
   TextEncoding encoding = TextEncoding::kAnsi;
-  const bool read = ReadTextLines(fn, encoding, [&](std::u16string_view line) {
+  const LineSink sink = [&](std::u16string_view line) {
     tokens.Split(line);
     ApplyTempLine(staged, tokens);
-  });
-  if (!read) return false;
+  };
+  if (!read(encoding, sink)) return false;
   staged.MojiCode = encoding == TextEncoding::kUtf8;
-  *this = std::move(staged);
+  jg = std::move(staged);
   return true;
+}
+
+}  // namespace
+
+bool TJGdata::OpenTempFile(std::u16string_view fn) {
+  MojiCode = false;
+  return FileFound(fn) && ReadTempFile(PathFromText(fn));
+}
+
+bool TJGdata::ReadTempFile(const std::filesystem::path& file) {
+  return ReadStaged(*this, [&file](TextEncoding& encoding, const LineSink& sink) {
+    return ReadTextLines(file, encoding, sink);
+  });
+}
+
+bool TJGdata::ReadTempBytes(std::string_view bytes) {
+  return ReadStaged(*this, [bytes](TextEncoding& encoding, const LineSink& sink) {
+    return DecodeTextLines(bytes, encoding, sink);
+  });
 }
 
 }  // namespace vesk

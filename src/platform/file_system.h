@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,16 @@ bool FolderExists(const std::u16string& path);
 
 // The name under which the host opens the file, for loaders that take host names; empty when the
 // path cannot name a host file.
-std::u16string HostFileName(const std::u16string& path);
+std::filesystem::path HostFileName(const std::u16string& path);
+
+// A host file name as text to show; names that are not valid in the host's encoding keep a
+// replacement character where they cannot be read.
+std::u16string HostPathText(const std::filesystem::path& path);
+
+// The full Windows name of a file given by a Windows path or, elsewhere, by a host path: a relative
+// name counts from the current folder, and a host path is named through the Wine prefix's drive
+// that holds it. Empty when no drive holds it.
+std::u16string WindowsFileName(const std::u16string& path);
 
 // The entries of the folder named by the pattern's folder part whose names match its last part
 // (a wildcard mask such as "20240131-*.*"), in the order the file system lists them; never "."

@@ -28,8 +28,24 @@ bool FolderExists(const std::u16string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::u16string HostFileName(const std::u16string& path) {
-  return path;
+std::filesystem::path HostFileName(const std::u16string& path) {
+  return std::filesystem::path(std::wstring(Wide(path)));
+}
+
+std::u16string HostPathText(const std::filesystem::path& path) {
+  return path.u16string();
+}
+
+std::u16string WindowsFileName(const std::u16string& path) {
+  if (path.empty()) return {};
+  const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::u16string full(size, u'\0');
+  const DWORD n =
+      GetFullPathNameW(Wide(path), size, reinterpret_cast<wchar_t*>(full.data()), nullptr);
+  if (n == 0 || n >= size) return path;
+  full.resize(n);
+  return full;
 }
 
 std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {

@@ -1,15 +1,22 @@
 #include "platform/text_file.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cp932.h"
-#include "platform/utf8.h"
+#include "platform/regular_file.h"
 
 namespace vesk {
 namespace {
 
-constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+// Bytes are decoded in pieces of at most this size, and of no more than the input needs.
+constexpr std::size_t kMaxPieceSize = std::size_t{1} << 20;
+constexpr std::size_t kMinPieceSize = 64;
+
+std::size_t PieceSizeFor(std::uint64_t inputSize) {
+  return static_cast<std::size_t>(
+      std::clamp<std::uint64_t>(inputSize, kMinPieceSize, kMaxPieceSize));
+}
 
 class ByteSource {
  public:
@@ -40,34 +47,26 @@ class MemorySource final : public ByteSource {
 
 class FileSource final : public ByteSource {
  public:
-  explicit FileSource(std::u16string_view path) {
-#ifdef _WIN32
-    const std::wstring wide(path.begin(), path.end());
-    file_ = _wfopen(wide.c_str(), L"rb");
-#else
-    file_ = std::fopen(ToUtf8(path).c_str(), "rb");
-#endif
-  }
-  ~FileSource() override {
-    if (file_) std::fclose(file_);
-  }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
+  FileSource(const std::filesystem::path& path, std::uint64_t maxBytes)
+      : file_(path), maxBytes_(maxBytes) {}
 
-  bool is_open() const {
-    return file_ != nullptr;
-  }
+  bool is_open() const { return file_.is_open() && file_.size() <= maxBytes_; }
+  std::uint64_t size() const { return file_.size(); }
+  // A file that grows past the limit while it is read gives a read error.
   std::ptrdiff_t Read(char* target, std::size_t capacity) override {
-    const std::size_t n = std::fread(target, 1, capacity, file_);
-    if (n == 0 && std::ferror(file_)) return -1;
-    return static_cast<std::ptrdiff_t>(n);
+    const std::ptrdiff_t n = file_.Read(target, capacity);
+    if (n > 0) position_ += static_cast<std::uint64_t>(n);
+    return position_ > maxBytes_ ? -1 : n;
   }
   bool Seek(std::size_t offset) override {
-    return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+    position_ = offset;
+    return file_.Seek(offset);
   }
 
  private:
-  std::FILE* file_ = nullptr;
+  RegularFile file_;
+  std::uint64_t maxBytes_;
+  std::uint64_t position_ = 0;
 };
 
 // Strict UTF-8: stops before a malformed sequence (setting `malformed`) or before a sequence cut
@@ -225,7 +224,8 @@ bool DecodePass(ByteSource& source, std::size_t offset, TextEncoding encoding,
   }
 }
 
-bool DecodeSource(ByteSource& source, TextEncoding& encoding, const LineSink& on_line) {
+bool DecodeSource(ByteSource& source, std::uint64_t size, TextEncoding& encoding,
+                  const LineSink& on_line) {
   unsigned char head[3] = {};
   const std::ptrdiff_t n = source.Read(reinterpret_cast<char*>(head), sizeof head);
   if (n < 0) return false;
@@ -239,7 +239,7 @@ bool DecodeSource(ByteSource& source, TextEncoding& encoding, const LineSink& on
     encoding = TextEncoding::kUtf16Be, offset = 2;
   }
   if (encoding == TextEncoding::kAnsi && !Cp932Available()) return false;
-  std::string piece(kPieceSize, '\0');
+  std::string piece(PieceSizeFor(size), '\0');
   // Only byte-order-marked text can be malformed; check it all before handing over any line.
   if (encoding != TextEncoding::kAnsi && !DecodePass(source, offset, encoding, nullptr, piece)) {
     return false;
@@ -252,19 +252,21 @@ bool DecodeSource(ByteSource& source, TextEncoding& encoding, const LineSink& on
 
 bool DecodeTextLines(std::string_view bytes, TextEncoding& encoding, const LineSink& on_line) {
   MemorySource source(bytes);
-  return DecodeSource(source, encoding, on_line);
+  return DecodeSource(source, bytes.size(), encoding, on_line);
 }
 
-bool ReadTextLines(std::u16string_view path, TextEncoding& encoding, const LineSink& on_line) {
+bool ReadTextLines(const std::filesystem::path& path, TextEncoding& encoding,
+                   const LineSink& on_line, std::uint64_t maxBytes) {
   if (path.empty()) return false;
-  FileSource source(path);
-  return source.is_open() && DecodeSource(source, encoding, on_line);
+  FileSource source(path, maxBytes);
+  return source.is_open() && DecodeSource(source, source.size(), encoding, on_line);
 }
 
-bool LoadTextFile(std::u16string_view path, TextFileLines& out) {
+bool LoadTextFile(const std::filesystem::path& path, TextFileLines& out, std::uint64_t maxBytes) {
   out.lines.clear();
-  const bool ok = ReadTextLines(path, out.encoding,
-                                [&out](std::u16string_view line) { out.lines.emplace_back(line); });
+  const bool ok = ReadTextLines(
+      path, out.encoding, [&out](std::u16string_view line) { out.lines.emplace_back(line); },
+      maxBytes);
   if (!ok) out.lines.clear();
   return ok;
 }

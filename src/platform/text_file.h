@@ -4,10 +4,14 @@
 // BE); a file without one is CP932, the ANSI code page of a Japanese system. Lines end with CR LF,
 // CR or LF; a final line end does not start another line.
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/regular_file.h"
 
 namespace vesk {
 
@@ -21,10 +25,11 @@ using LineSink = std::function<void(std::u16string_view line)>;
 // odd number of UTF-16 bytes) or CP932 cannot be decoded on this system.
 bool DecodeTextLines(std::string_view bytes, TextEncoding& encoding, const LineSink& on_line);
 
-// The same for the file at `path`, read piece by piece so that a large file is never held whole.
-// Also false when the file cannot be opened; a read error part-way through gives false after some
-// lines were handed over.
-bool ReadTextLines(std::u16string_view path, TextEncoding& encoding, const LineSink& on_line);
+// The same for the regular file at `path`, read piece by piece so that a large file is never held
+// whole. Also false when the file cannot be opened, is not a regular file or holds more than
+// `maxBytes` bytes; a read error part-way through gives false after some lines were handed over.
+bool ReadTextLines(const std::filesystem::path& path, TextEncoding& encoding,
+                   const LineSink& on_line, std::uint64_t maxBytes = kNoSizeLimit);
 
 struct TextFileLines {
   TextEncoding encoding = TextEncoding::kAnsi;
@@ -32,6 +37,7 @@ struct TextFileLines {
 };
 
 // Loads the whole file at `path` as lines; false, with `out` emptied, when it cannot be loaded.
-bool LoadTextFile(std::u16string_view path, TextFileLines& out);
+bool LoadTextFile(const std::filesystem::path& path, TextFileLines& out,
+                  std::uint64_t maxBytes = kNoSizeLimit);
 
 }  // namespace vesk

@@ -101,4 +101,12 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
+std::filesystem::path PathFromText(std::u16string_view text) {
+#ifdef _WIN32
+  return std::filesystem::path(std::wstring(text.begin(), text.end()));
+#else
+  return std::filesystem::path(ToUtf8(text));
+#endif
+}
+
 }  // namespace vesk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ std::string ToUtf8(std::u16string_view text);
 
 // UTF-8 to UTF-16; every malformed or truncated sequence becomes U+FFFD.
 std::u16string FromUtf8(std::string_view text);
+
+// The host path for a path held as text: UTF-16 on Windows, UTF-8 elsewhere. Never throws.
+std::filesystem::path PathFromText(std::u16string_view text);
 
 }  // namespace vesk

@@ -2,7 +2,9 @@
 
 #include "platform/wine_path.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -43,15 +45,15 @@ std::vector<std::u16string_view> Components(std::u16string_view rest) {
   return names;
 }
 
-// The entry of folder whose name equals name case-insensitively; of several, the first in byte
-// order, so that the choice does not depend on the order of the directory.
-std::optional<fs::path> FindFolded(const fs::path& folder, std::u16string_view name) {
+// The name of the entry of folder that equals name case-insensitively; of several, the first in
+// byte order, so that the choice does not depend on the order of the directory.
+std::optional<std::string> FindFolded(const std::string& folder, std::u16string_view name) {
   std::error_code ec;
-  std::optional<fs::path> best;
+  std::optional<std::string> best;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path candidate = it->path();
-    if (!EqualFolded(FromUtf8(candidate.filename().native()), name)) continue;
-    if (!best || candidate.filename() < best->filename()) best = candidate;
+    std::string candidate = it->path().filename().native();
+    if (!EqualFolded(FromUtf8(candidate), name)) continue;
+    if (!best || candidate < *best) best = std::move(candidate);
   }
   return best;
 }
@@ -93,22 +95,59 @@ std::optional<fs::path> MapWindowsPath(std::u16string_view path, const fs::path&
     rest = path;
   }
 
+  // The path grows as one string; once a name is missing nothing below it can exist, so the rest
+  // is appended as written without touching the file system again.
+  std::string host = current.native();
+  const auto append = [&host](std::string_view name) {
+    if (host.empty() || host.back() != '/') host += '/';
+    host += name;
+  };
   bool folderExists = true;
   for (const std::u16string_view name : Components(rest)) {
-    const fs::path asWritten = current / ToUtf8(name);
+    const std::string written = ToUtf8(name);
+    const std::size_t folderEnd = host.size();
+    append(written);
     std::error_code ec;
-    if (!folderExists || fs::exists(fs::symlink_status(asWritten, ec))) {
-      current = asWritten;
+    if (!folderExists || fs::exists(fs::symlink_status(host, ec))) continue;
+    host.resize(folderEnd);
+    const std::optional<std::string> match = FindFolded(host, name);
+    folderExists = match.has_value();
+    append(match ? *match : written);
+  }
+  return fs::path(std::move(host));
+}
+
+std::optional<std::u16string> UnmapHostPath(const fs::path& host, const fs::path& prefix) {
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(fs::absolute(host, ec), ec);
+  if (ec || prefix.empty()) return std::nullopt;
+  std::optional<std::u16string> best;
+  std::size_t bestDepth = 0;
+  for (fs::directory_iterator it(prefix / "dosdevices", ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().native();
+    if (name.size() != 2 || name[1] != ':' || !IsDriveLetter(static_cast<char16_t>(name[0]))) {
       continue;
     }
-    if (std::optional<fs::path> match = FindFolded(current, name)) {
-      current = *match;
-    } else {
-      current = asWritten;
-      folderExists = false;
+    std::error_code linkError;
+    const fs::path root = fs::canonical(it->path(), linkError);
+    if (linkError) continue;
+    const auto [rootEnd, targetAt] =
+        std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    if (rootEnd != root.end()) continue;
+    const std::size_t depth = static_cast<std::size_t>(std::distance(root.begin(), root.end()));
+    if (best && depth <= bestDepth) continue;
+    std::u16string windows{static_cast<char16_t>(FoldCase(static_cast<char16_t>(name[0]))), u':'};
+    for (auto part = targetAt; part != target.end(); ++part) {
+      if (part->empty()) continue;
+      windows += u'\\';
+      windows += FromUtf8(part->native());
     }
+    if (windows.size() == 2) windows += u'\\';
+    best = std::move(windows);
+    bestDepth = depth;
   }
-  return current;
+  return best;
 }
 
 }  // namespace vesk

@@ -2,10 +2,8 @@
 
 #include "platform/wine_registry.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/case_fold.h"
+#include "platform/regular_file.h"
 #include "platform/utf8.h"
 #include "platform/wine_path.h"
 
@@ -16,9 +14,7 @@ namespace {
 constexpr std::u16string_view kClassesKey = u"SOFTWARE\\CLASSES";
 
 std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadRegularFile(file, kHostFileLimit).value_or(std::string());
 }
 
 int HexDigit(char16_t c) {

@@ -16,7 +16,8 @@ namespace vesk {
 // HKCU\Software\Classes from user.reg, where a key present in user.reg replaces the machine's.
 class WineClassesRoot final : public ClassesRoot {
  public:
-  // Reads prefix/system.reg and prefix/user.reg; a missing or foreign file adds no keys.
+  // Reads prefix/system.reg and prefix/user.reg; a missing or foreign file, one that is not a
+  // regular file or one larger than kHostFileLimit adds no keys.
   explicit WineClassesRoot(const std::filesystem::path& prefix);
   // The texts of the two files.
   WineClassesRoot(std::string_view systemReg, std::string_view userReg);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "data/group_scale.h"
+#include "graphics/ellipse.h"
 #include "graphics/geometry.h"
+#include "render/text_draw.h"
 #include "search/image_ref.h"
 
 namespace vesk {
@@ -28,6 +30,17 @@ class ExtentsBuilder {
     if (x > e_.ZahyoMaxX) e_.ZahyoMaxX = x;
     if (y > e_.ZahyoMaxY) e_.ZahyoMaxY = y;
     Clamp();
+  }
+
+  // Everything a text entity can draw: its glyph cells, and the line it is
+  // drawn as at a scale where it cannot be read.
+  void AddText(const TextCover& c) {
+    if (!c.drawn) return;
+    Add(c.lineFrom.x, c.lineFrom.y);
+    Add(c.lineTo.x, c.lineTo.y);
+    if (!c.glyphs) return;
+    for (const TGraph_Point& p : c.corners)
+      Add(p.x, p.y);
   }
 
   // A point in stored units of layer group lgrp.
@@ -59,11 +72,8 @@ class ExtentsBuilder {
 
  private:
   void AddAt(int lgrp, double cx, double cy, double r, double he, double tiltDeg, double deg) {
-    const double t = tiltDeg * kPi / 180.0;
-    const double a = deg * kPi / 180.0;
-    const double px = r * std::cos(a);
-    const double py = r * he * std::sin(a);
-    AddScaled(lgrp, cx + RotateX(px, py, 0.0, 0.0, t), cy + RotateY(px, py, 0.0, 0.0, t));
+    const TGraph_Point p = EllipsePoint({cx, cy, r, he, tiltDeg * kPi / 180.0}, deg * kPi / 180.0);
+    AddScaled(lgrp, p.x, p.y);
   }
 
   // Not-a-number compares false everywhere above, so it is kept out of the
@@ -165,12 +175,14 @@ void GetMinMaxZahyo(const TJGdata& jg, TExtents& ext) {
       const double f = GroupScale(jg, e.att.LGrp);
       b.Add(e.x1 / f + ref.width, e.y1 / f + ref.height);
     }
+    b.AddText(GetTextCover(jg, e));
   }
   for (int i = 0; i < jg.EntDimN; ++i) {
     const TJwwEntDim& e = jg.EntDim[i];
     b.AddScaled(e.att.LGrp, e.lin.x1, e.lin.y1);
     b.AddScaled(e.att.LGrp, e.lin.x2, e.lin.y2);
     b.AddScaled(e.att.LGrp, e.txt.x1, e.txt.y1);
+    b.AddText(GetTextCover(jg, e.txt));
   }
   for (int i = 0; i < jg.EntSld2N; ++i) {
     const TJwwEntSld2& e = jg.EntSld2[i];

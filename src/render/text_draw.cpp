@@ -66,10 +66,36 @@ Markers ScanMarkers(std::u16string_view text, double D) {
   return m;
 }
 
-void DrawTextEntity(const TJGdata& jg, TDrawTarget& t, const TextVarContext& vars,
-                    const TJwwEntText& e) {
+// The share of its size that a closing "^" and digit n leave a text of U0
+// units: (U0 - n) / U0, or 1 when there is no such pair or fewer than two
+// units would remain.
+double CondenseRatio(std::u16string_view text) {
+  const int N = ScanMarkers(text, 0).N;
+  const int U0 = CountWidthUnits(text);
+  if (N <= 0 || U0 - N < 2) return 1.0;
+  return static_cast<double>(U0 - N) / U0;
+}
+
+// The drawn run of a text condensed by a closing "^n" (the text without the
+// pair, shrunk) as a share of its stored run; 1 for any other text.
+double CondensedRunShare(std::u16string_view text, double W, double D) {
+  const double r = CondenseRatio(text);
+  const double stored = GetTextRunLength(text, W, D);
+  if (r == 1.0 || stored == 0.0) return 1.0;
+  return r * GetTextRunLength(text.substr(0, text.size() - 2), W, D) / stored;
+}
+
+// Where the drawer puts a text entity: its bottom-left corner (bx, by) after
+// the anchor offset, the end of its direction vector (ex, ey), its sizes and
+// its face.
+struct TextPlacement {
+  double bx = 0, by = 0, ex = 0, ey = 0;
+  double H = 0, W = 0, D = 0;
+  FontField field;
+};
+
+TextPlacement PlaceText(const TJGdata& jg, const TJwwEntText& e) {
   const double f = GroupScale(jg, e.att.LGrp);
-  SetEntityPen(t.canvas, t.GraAtt, e.att.Col, 1);
   const bool vertical = e.no == 1;
   double L = GetTextRunLength(e.st, e.mw, e.md);
   double T = e.mh;
@@ -107,16 +133,74 @@ void DrawTextEntity(const TJGdata& jg, TDrawTarget& t, const TextVarContext& var
     default:
       break;
   }
+  // A condensed text is drawn shorter than it is stored: the offset along it
+  // follows the drawn run, so that a centred or right-aligned text stays
+  // centred on or ends at its base point.
+  dx *= CondensedRunShare(e.st, e.mw, e.md);
   const double a = GetAngle(e.x2, e.y2);
-  const double bx = e.x1 / f + RotateX(dx, dy, 0, 0, a);
-  const double by = e.y1 / f + RotateY(dx, dy, 0, 0, a);
-  const double ex = bx + e.x2 / f;
-  const double ey = by + e.y2 / f;
-  const double H = vertical ? e.mw : e.mh;
-  const double W = vertical ? e.mh : e.mw;
-  FontField field = ReadFontField(e.fo);
-  if (vertical) field.face.insert(0, u"@");
-  DrawTextString(t, vars, field.style, field.face, bx, by, ex, ey, H, W, e.md, e.st);
+  TextPlacement p;
+  p.bx = e.x1 / f + RotateX(dx, dy, 0, 0, a);
+  p.by = e.y1 / f + RotateY(dx, dy, 0, 0, a);
+  p.ex = p.bx + e.x2 / f;
+  p.ey = p.by + e.y2 / f;
+  p.H = vertical ? e.mw : e.mh;
+  p.W = vertical ? e.mh : e.mw;
+  p.D = e.md;
+  p.field = ReadFontField(e.fo);
+  if (vertical) p.field.face.insert(0, u"@");
+  return p;
+}
+
+void DrawTextEntity(const TJGdata& jg, TDrawTarget& t, const TextVarContext& vars,
+                    const TJwwEntText& e) {
+  SetEntityPen(t.canvas, t.GraAtt, e.att.Col, 1);
+  const TextPlacement p = PlaceText(jg, e);
+  DrawTextString(t, vars, p.field.style, p.field.face, p.bx, p.by, p.ex, p.ey, p.H, p.W, p.D, e.st);
+}
+
+// A text ready to set: its start, direction and sizes after writing a
+// negative width backwards, and its characters and sizes after the layout
+// markers at its end.
+struct LaidOutText {
+  double x = 0, y = 0, a = 0, W = 0, D = 0;
+  std::u16string text;
+};
+
+LaidOutText LayOut(double bx, double by, double ex, double ey, double W, double D,
+                   std::u16string text) {
+  const double shrink = CondenseRatio(text);
+  double a = GetAngle(ex - bx, ey - by);
+  if (W < 0) {
+    W = -W;
+    D = -D;
+    a += kPi;
+    std::swap(bx, ex);
+    std::swap(by, ey);
+  }
+  Markers m = ScanMarkers(text, D);
+  // Units of the text without its last code unit.
+  const auto unitsButLastUnit = [&] {
+    return text.empty() ? 0 : CountWidthUnits(std::u16string_view(text).substr(0, text.size() - 1));
+  };
+  if (m.E) {
+    text.pop_back();
+    const int U = unitsButLastUnit();
+    if (U > 0) {
+      D = 2 * (W / 2 + m.Q) / U;
+      m.Q = W / 2 + m.Q;
+    }
+  }
+  if (m.k > 0) {
+    text.erase(text.size() - std::min<std::size_t>(m.k, text.size()));
+    const int U = unitsButLastUnit();
+    if (U > 0) D = 2 * (m.k * W + m.Q) / U;
+  }
+  if (m.N > 0) {
+    text.erase(text.size() - std::min<std::size_t>(2, text.size()));
+    W *= shrink;
+    D *= shrink;
+  }
+  return {bx, by, a, W, D, std::move(text)};
 }
 
 }  // namespace
@@ -158,56 +242,44 @@ void GLDrawDim(const TJGdata& jg, TDrawTarget& t, const TextVarContext& vars, co
 void DrawTextString(TDrawTarget& t, const TextVarContext& vars, int style, std::u16string_view font,
                     double bx, double by, double ex, double ey, double H, double W, double D,
                     std::u16string text) {
-  const int U0 = CountWidthUnits(text);
-  if (U0 == 0) return;
+  if (CountWidthUnits(text) == 0) return;
   const double scale = t.view.DispScale;
   if (Unreadable(H, scale) || Unreadable(W, scale)) {
     t.canvas.SetPenWidth(3);
     DrawWorldLine(t, bx, by, ex, ey);
     return;
   }
-  double a = GetAngle(ex - bx, ey - by);
-  if (W < 0) {
-    W = -W;
-    D = -D;
-    a += kPi;
-    std::swap(bx, ex);
-    std::swap(by, ey);
-  }
-  Markers m = ScanMarkers(text, D);
-  // Units of the text without its last code unit.
-  const auto unitsButLastUnit = [&] {
-    return text.empty() ? 0 : CountWidthUnits(std::u16string_view(text).substr(0, text.size() - 1));
-  };
-  if (m.E) {
-    text.pop_back();
-    const int U = unitsButLastUnit();
-    if (U > 0) {
-      D = 2 * (W / 2 + m.Q) / U;
-      m.Q = W / 2 + m.Q;
-    }
-  }
-  if (m.k > 0) {
-    text.erase(text.size() - std::min<std::size_t>(m.k, text.size()));
-    const int U = unitsButLastUnit();
-    if (U > 0) D = 2 * (m.k * W + m.Q) / U;
-  }
-  if (m.N > 0) {
-    text.erase(text.size() - std::min<std::size_t>(2, text.size()));
-    if (U0 - m.N >= 2) {
-      const double r = static_cast<double>(U0 - m.N) / U0;
-      W *= r;
-      D *= r;
-    }
-  }
-  const ExpandedText expanded = ExpandTextVariable(text, W, D, vars);
-  if (D >= 0.0009999999 && D <= 0.0100000001) {
-    DrawTextProportional(t, style, font, bx, by, a, H, W, expanded.text);
+  LaidOutText l = LayOut(bx, by, ex, ey, W, D, std::move(text));
+  const ExpandedText expanded = ExpandTextVariable(l.text, l.W, l.D, vars);
+  if (l.D >= 0.0009999999 && l.D <= 0.0100000001) {
+    DrawTextProportional(t, style, font, l.x, l.y, l.a, H, l.W, expanded.text);
   } else if (expanded.isVariable || expanded.text.find(u'^') == std::u16string::npos) {
-    DrawTextFixedPitch(t, style, font, bx, by, a, H, W, D, expanded.text);
+    DrawTextFixedPitch(t, style, font, l.x, l.y, l.a, H, l.W, l.D, expanded.text);
   } else {
-    DrawCodedText(t, style, font, bx, by, a, H, W, D, expanded.text);
+    DrawCodedText(t, style, font, l.x, l.y, l.a, H, l.W, l.D, expanded.text);
   }
+}
+
+TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e) {
+  TextCover c;
+  if (CountWidthUnits(e.st) == 0) return c;
+  const TextPlacement p = PlaceText(jg, e);
+  c.drawn = true;
+  c.lineFrom = {p.bx, p.by};
+  c.lineTo = {p.ex, p.ey};
+  if (std::abs(p.H) < 1e-12 || std::abs(p.W) < 1e-12) return c;
+  const LaidOutText l = LayOut(p.bx, p.by, p.ex, p.ey, p.W, p.D, e.st);
+  const double run = GetTextRunLength(l.text, l.W, l.D);
+  const double ux = std::cos(l.a), uy = std::sin(l.a);
+  // The cells stand on the baseline, or hang below it for a negative height.
+  const double h = p.H;
+  const double nx = -h * uy, ny = h * ux;
+  c.glyphs = true;
+  c.corners[0] = {l.x, l.y};
+  c.corners[1] = {l.x + run * ux, l.y + run * uy};
+  c.corners[2] = {l.x + nx, l.y + ny};
+  c.corners[3] = {l.x + run * ux + nx, l.y + run * uy + ny};
+  return c;
 }
 
 }  // namespace vesk

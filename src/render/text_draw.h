@@ -28,6 +28,18 @@ struct FontField {
 };
 FontField ReadFontField(std::u16string_view fo);
 
+// What a text entity can put on the drawing, in drawing units: the line it
+// is drawn as when too small or too large to read, and, when its sizes are
+// not zero, the four corners of the band of glyph cells it is set in. An
+// empty text draws nothing.
+struct TextCover {
+  bool drawn = false;
+  bool glyphs = false;
+  TGraph_Point lineFrom, lineTo;
+  TGraph_Point corners[4];
+};
+TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e);
+
 // A whole text from its bottom-left corner (bx, by) towards (ex, ey): the
 // size check, the layout markers at its end, variable expansion and the
 // choice of layout.

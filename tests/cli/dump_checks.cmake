@@ -48,6 +48,24 @@ if(at EQUAL -1)
   message(FATAL_ERROR "the unpacked image folder name is not in the output")
 endif()
 
+# Extents hold every text's drawn box: the notes at the right of the dome
+# sheet end at x 342.05 (their base points at 198.52); on the sky-factor
+# sheet every text lies inside the lines and circles.
+function(expect_in_output what text)
+  string(FIND "${out}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what}: '${text}' is not in the output")
+  endif()
+endfunction()
+run_cli(${CLI} dump ${HOST}/dome-roof-notes.txt)
+expect_in_output("dome extents" "\"ZahyoMinX\": -214.29764767131053,")
+expect_in_output("dome extents" "\"ZahyoMinY\": -108.9586888647,")
+expect_in_output("dome extents" "\"ZahyoMaxX\": 342.0498397304675,")
+expect_in_output("dome extents" "\"ZahyoMaxY\": 224.971812535574")
+run_cli(${CLI} dump ${HOST}/sky-factor-table.txt)
+expect_in_output("sky extents" "\"ZahyoMinX\": -537.04112117539,")
+expect_in_output("sky extents" "\"ZahyoMaxX\": 548.55251401766,")
+
 # A missing or unreadable file: a message naming it, exit status 2.
 run_cli(${CLI} dump ${WORK}/missing/JWC_TEMP.TXT)
 expect_equal("dump missing: exit status" "${rc}" "2")

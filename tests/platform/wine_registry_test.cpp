@@ -1,7 +1,10 @@
 #include "platform/wine_registry.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -89,6 +92,20 @@ TEST(WineRegistry, ReadsThePrefixFiles) {
   EXPECT_EQ(OpenClassesRoot()->DefaultValue(u".jww"), u"Jwwin.Document");
   prefix.Write("user.reg", "WINE REGISTRY Version 2\n[Software\\\\Classes\\\\.jww]\n@=\"Mine\"\n");
   EXPECT_EQ(OpenClassesRoot()->DefaultValue(u".jww"), u"Mine");
+}
+
+// A registry file that is a folder, a FIFO or an endless device reads as a missing one.
+TEST(WineRegistry, RegistryFilesThatAreNotFilesAddNoKeys) {
+  testing::TestPrefix prefix;
+  prefix.Write("system.reg", kSystemReg);
+  prefix.MakeFolder("user.reg");
+  EXPECT_EQ(WineClassesRoot(prefix.Root()).DefaultValue(u".jww"), u"Jwwin.Document");
+  std::filesystem::remove(prefix.Root() / "user.reg");
+  ASSERT_EQ(::mkfifo((prefix.Root() / "user.reg").c_str(), 0600), 0);
+  EXPECT_EQ(WineClassesRoot(prefix.Root()).DefaultValue(u".jww"), u"Jwwin.Document");
+  std::filesystem::remove(prefix.Root() / "system.reg");
+  std::filesystem::create_symlink("/dev/zero", prefix.Root() / "system.reg");
+  EXPECT_EQ(WineClassesRoot(prefix.Root()).DefaultValue(u".jww"), std::nullopt);
 }
 
 }  // namespace

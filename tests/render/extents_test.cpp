@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace vesk {
 namespace {
@@ -107,6 +109,82 @@ TEST(Extents, CirclesImagesAndClamp) {
   AddLine(jg, -1e9, 0, 1e9, 0);
   GetMinMaxZahyo(jg, e);
   Expect(e, -1e8, -5, 1e8, 10);
+}
+
+TEST(Extents, TextsCountTheBoxTheyAreDrawnIn) {
+  // A line from (20, 20) to (20, 20) beside one text; "AB" with W 2, H 3 and
+  // D 1 runs 2.5 units.
+  struct Case {
+    const char* what;
+    std::u16string st;
+    int cc = 0, no = 0, lgrp = 0;
+    double x1 = 10, y1 = 10, x2 = 1, y2 = 0, mw = 2, mh = 3;
+    TExtents expected;
+  };
+  const std::vector<Case> cases = {
+      {"bottom left", u"AB", 0, 0, 0, 10, 10, 1, 0, 2, 3, {10, 10, 20, 20}},
+      {"reaches right", u"AB", 0, 0, 0, 19, 19, 1, 0, 2, 3, {19, 19, 21.5, 22}},
+      {"top right anchor", u"AB", 8, 0, 0, 10, 10, 1, 0, 2, 3, {7.5, 7, 20, 20}},
+      {"turned a quarter", u"AB", 0, 0, 0, 10, 10, 0, 1, 2, 3, {7, 10, 20, 20}},
+      {"vertical, downwards", u"AB", 0, 1, 0, 10, 10, 0, -1, 2, 3, {10, 6.5, 20, 20}},
+      {"hanging below", u"AB", 0, 0, 0, 10, 10, 1, 0, 2, -3, {10, 7, 20, 20}},
+      {"written backwards", u"AB", 0, 0, 0, 10, 10, 1, 0, -2, 3, {9.5, 7, 20, 20}},
+      {"condensed, right anchor",
+       u"ABCD^2",
+       2,
+       0,
+       0,
+       10,
+       10,
+       1,
+       0,
+       2,
+       3,
+       {10 - 19.0 / 6, 10, 20, 20}},
+      {"group scale moves, sizes stay", u"AB", 0, 0, 1, 100, 100, 1, 0, 2, 3, {10, 10, 20, 20}},
+      {"size 0: the line's ends", u"AB", 0, 0, 0, 10, 10, -15, 0, 0, 3, {-5, 10, 20, 20}},
+      {"empty: the base point", u"", 0, 0, 0, 10, 10, -15, 0, 2, 3, {10, 10, 20, 20}},
+  };
+  for (const Case& c : cases) {
+    TJGdata jg;
+    jg.LGrpScale[1] = 10;
+    AddLine(jg, 20, 20, 20, 20);
+    TJwwEntText& t = jg.AppendEnt(kKindText, jg.EntText, jg.EntTextN);
+    t.st = c.st;
+    t.cc = c.cc;
+    t.no = c.no;
+    t.att.LGrp = c.lgrp;
+    t.x1 = c.x1;
+    t.y1 = c.y1;
+    t.x2 = c.x2;
+    t.y2 = c.y2;
+    t.mw = c.mw;
+    t.mh = c.mh;
+    t.md = c.st.ends_with(u"^2") ? 0.5 : 1;
+    TExtents e;
+    GetMinMaxZahyo(jg, e);
+    SCOPED_TRACE(c.what);
+    Expect(e, c.expected.ZahyoMinX, c.expected.ZahyoMinY, c.expected.ZahyoMaxX,
+           c.expected.ZahyoMaxY);
+  }
+}
+
+TEST(Extents, DimensionTextsCountTheirBox) {
+  TJGdata jg;
+  AddLine(jg, 0, 0, 0, 0);
+  TJwwEntDim& d = jg.AppendEnt(kKindDim, jg.EntDim, jg.EntDimN);
+  d.lin.x2 = 10;
+  d.txt.st = u"10";
+  d.txt.x1 = 4;
+  d.txt.y1 = 1;
+  d.txt.x2 = 1;
+  d.txt.mw = d.txt.mh = 2;
+  TExtents e;
+  GetMinMaxZahyo(jg, e);
+  Expect(e, 0, 0, 10, 3);
+  d.txt.x1 = 9;  // "10" runs 2 units: past the line's end
+  GetMinMaxZahyo(jg, e);
+  Expect(e, 0, 0, 11, 3);
 }
 
 TEST(Extents, OnlyBlocksKeepThePreviousValues) {

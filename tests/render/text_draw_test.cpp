@@ -225,6 +225,41 @@ TEST(TextDrawTest, LayoutMarkersAtTheEnd) {
   }
 }
 
+TEST(TextDrawTest, CondensedTextsKeepTheirAnchorOnWhatIsDrawn) {
+  // "ABCD^2" with W 2 and D 0.5 is drawn as "ABCD" with W 4/3 and D 1/3: a
+  // run of 4 * 2/3 + 3 * 1/6 = 19/6 units that, anchored right at x = 20,
+  // starts at 16.83 (pixel 67) and puts "D" at 19.33 (pixel 77), its cell
+  // ending at 20. Measured on the stored text the start would be 12.75.
+  struct Case {
+    std::u16string text;
+    int cc;
+    int firstX, lastX;
+  };
+  const std::vector<Case> cases = {
+      {u"ABCD^2", 0, 80, 90},
+      {u"ABCD^2", 3, 80, 90},
+      {u"ABCD^2", 6, 80, 90},
+      {u"ABCD^2", 1, 74, 84},
+      {u"ABCD^2", 4, 74, 84},
+      {u"ABCD^2", 7, 74, 84},
+      {u"ABCD^2", 2, 67, 77},
+      {u"ABCD^2", 5, 67, 77},
+      {u"ABCD^2", 8, 67, 77},
+      // 3 - 9 < 2: not shrunk, so the offset stays on the stored 3.5 units.
+      {u"A^9", 2, 66, 66},
+  };
+  for (const Case& c : cases) {
+    TextScene s;
+    TJwwEntText e = Text(c.text, 20, 10, 2, 2, 0.5);
+    e.cc = c.cc;
+    GLDrawText(s.jg, s.target, s.Vars(), e);
+    const std::vector<TraceOp>& ops = s.canvas.Ops();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(ops.front().points[0].x, c.firstX) << c.cc;
+    EXPECT_EQ(ops.back().points[0].x, c.lastX) << c.cc;
+  }
+}
+
 TEST(TextDrawTest, SpacingChoosesTheLayout) {
   TextScene prop;
   GLDrawText(prop.jg, prop.target, prop.Vars(), Text(u"A^!あ", 10, 10, 2, 2, 0.005));

@@ -1,0 +1,54 @@
+#include "platform/regular_file.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/text_file.h"
+#include "wine_test_prefix.h"
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Things that stand where a file is expected: none of them may block, grow without end or throw.
+class NotAFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkfifo((prefix_.Root() / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", prefix_.Root() / "zero");
+    prefix_.MakeFolder("folder");
+  }
+  testing::TestPrefix prefix_;
+};
+
+TEST_F(NotAFile, ReadsAsUnreadable) {
+  for (const char* name : {"fifo", "zero", "folder", "missing"}) {
+    const fs::path path = prefix_.Root() / name;
+    EXPECT_FALSE(RegularFile(path).is_open()) << name;
+    EXPECT_EQ(ReadRegularFile(path, kNoSizeLimit), std::nullopt) << name;
+    TextFileLines lines;
+    EXPECT_FALSE(LoadTextFile(path, lines)) << name;
+  }
+}
+
+TEST(RegularFile, SizeLimit) {
+  testing::TestPrefix prefix;
+  const fs::path file = prefix.Write("ten.txt", "line\r\nline");
+  EXPECT_EQ(ReadRegularFile(file, 10), "line\r\nline");
+  EXPECT_EQ(ReadRegularFile(file, 9), std::nullopt);
+  EXPECT_EQ(ReadRegularFile(prefix.Write("empty.txt", ""), 0), "");
+  TextFileLines lines;
+  EXPECT_TRUE(LoadTextFile(file, lines, 10));
+  EXPECT_EQ(lines.lines.size(), 2u);
+  EXPECT_FALSE(LoadTextFile(file, lines, 9));
+  EXPECT_TRUE(lines.lines.empty());
+}
+
+}  // namespace
+}  // namespace vesk
