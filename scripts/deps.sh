@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool imagemagick
   wine wine64 g++-mingw-w64-x86-64-posix
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
