@@ -121,7 +121,7 @@ int RunList(const Args& args) {
     }
     // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
     const std::u16string drawing = DrawingLabel(jg);
-    const THostProgram host = LocateHostProgram(*classes, FromUtf8(file), executableFolder);
+    const THostProgram host = LocateHostProgram(classes.get(), FromUtf8(file), executableFolder);
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
     if (!result.autoSaveDirFound) std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
