@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../jww/drawing_builder.h"
+#include "../platform/wine_test_prefix.h"
 #include "../support/fake_window.h"
 #include "../support/fakes.h"
 #include "../support/temp_folder.h"
@@ -19,7 +21,7 @@ using test::FixedClock;
 using test::ReleasingKeyboard;
 
 // A window over a fresh folder that holds the exchange file and the settings file.
-class Window : public testing::Test {
+class Window : public ::testing::Test {
  protected:
   std::string Path(const char* name) const { return folder_.Path(name); }
   void Write(const char* name, const std::string& bytes) const { folder_.Write(name, bytes); }
@@ -61,6 +63,26 @@ TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, 1.2);  // extents -100..200 x -100..100
   EXPECT_TRUE(Trace().empty());
   EXPECT_EQ(window.RepBmp, nullptr);
+}
+
+// A drawing file given at the start is read whole; the label shows its own name, and one that
+// cannot be read leaves an empty drawing and says why.
+TEST_F(Window, OpensADrawingFile) {
+  testing::TestPrefix prefix;  // no drive holds the folder: the name is the host path
+  const std::string drawing = test::ReadFixture("imgtest-packed.jww");
+  Write("plan.jww", drawing);
+  window.Show({FromUtf8(Path("plan.jww")), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], FromUtf8(Path("plan.jww")));
+  EXPECT_EQ(window.Preview.JG.EntTextN, 45);
+  EXPECT_EQ(window.Preview.Drawing.pictures.size(), 2u);
+  EXPECT_TRUE(window.LoadError.empty());
+
+  Write("cut.jww", drawing.substr(0, 15000));
+  TMainWindow other{controls, keyboard, clock};
+  other.Show({FromUtf8(Path("cut.jww")), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(other.Preview.JG.EntN, 0);
+  EXPECT_NE(ToUtf8(other.LoadError).find("cut.jww: byte "), std::string::npos);
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
 }
 
 TEST_F(Window, IndicatedPointsForceTheGridWhichOkSavesAsOn) {
