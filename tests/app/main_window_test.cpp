@@ -289,5 +289,38 @@ TEST_F(Window, BadInputNeverBreaksTheWindow) {
   EXPECT_EQ(Read("vesk.dat").substr(0, 3), "\xEF\xBB\xBF");
 }
 
+TEST_F(Window, HostileSettingsStillOpenAndDraw) {
+  std::string million;
+  for (int i = 0; i < 1000000; ++i)
+    million += "7\r\n";
+  const struct {
+    const char* name;
+    std::string settings;
+    int grid;  // 1: grid lines are drawn
+  } cases[] = {
+      {"letters", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\n", 0},
+      {"a million lines", million, 0},
+      {"spacing 0", "50\r\n50\r\n480\r\n480\r\n1\r\n0\r\n", 0},
+      {"spacing -1", "50\r\n50\r\n480\r\n480\r\n1\r\n-1\r\n", 0},
+      {"spacing NaN", "50\r\n50\r\n480\r\n480\r\n1\r\nnan\r\n", 0},
+      {"spacing 100", "50\r\n50\r\n480\r\n480\r\n1\r\n100\r\n", 1},
+      {"a width of 10^9", "0\r\n0\r\n1000000000\r\n1000000000\r\n0\r\n10\r\n1000000000\r\n", 0},
+  };
+  WriteDrawing();
+  for (const auto& c : cases) {
+    Write("vesk.dat", c.settings);
+    FakeControls ui;
+    TMainWindow w(ui, keyboard, clock);
+    w.Show({FromUtf8(Path("JWC_TEMP.TXT")), Path("vesk.dat"), nullptr});
+    w.Paint();
+    EXPECT_LE(ui.window.width, 1920) << c.name;
+    std::size_t gridLines = 0;
+    for (const TraceOp& op : ui.surface.canvas.Ops())
+      gridLines += op.kind == TraceKind::Line && op.pen.color == kGridColor;
+    EXPECT_EQ(gridLines > 0, c.grid == 1) << c.name;
+    EXPECT_NE(w.RepBmp, nullptr) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace vesk

@@ -43,6 +43,18 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+#ifndef _WIN32
+  // Without a display Qt would abort with a message about plugins; say what is missing instead.
+  bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  for (int i = 1; i < argc; ++i)
+    platformGiven |= std::strcmp(argv[i], "-platform") == 0;
+  if (!platformGiven && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::cerr << "vesk: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                 "set);\nvesk-cli lists and renders without one.\n";
+    return kExitUsage;
+  }
+#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName("vesk");
   // Qt has taken its own options (-platform ...); what is left is ours.
