@@ -84,15 +84,19 @@ void JsonWriter::Value(std::size_t v) {
   FlushWhenFull();
 }
 
+void AppendNumber(std::string& out, double v) {
+  if (!std::isfinite(v)) {
+    out += "null";
+    return;
+  }
+  // nlohmann's own conversion, so that every number reads as its dump() writes it.
+  char digits[64];
+  out.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, v));
+}
+
 void JsonWriter::Value(double v) {
   BeforeValue();
-  if (!std::isfinite(v)) {
-    buffer_ += "null";
-  } else {
-    // nlohmann's own conversion, so that every number reads as its dump() writes it.
-    char digits[64];
-    buffer_.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, v));
-  }
+  AppendNumber(buffer_, v);
   FlushWhenFull();
 }
 

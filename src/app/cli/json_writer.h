@@ -13,6 +13,10 @@
 
 namespace vesk::cli {
 
+// A double as JSON writes it: its shortest round-trip form, ".0" on whole numbers, "null" when not
+// finite.
+void AppendNumber(std::string& out, double v);
+
 class JsonWriter {
  public:
   JsonWriter(std::ostream& out, int indent);
