@@ -4,6 +4,10 @@
 
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
+#include "jww/jww_file.h"
+#include "platform/executable_path.h"
+#include "platform/file_system.h"
+#include "platform/utf8.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
 
@@ -61,11 +65,21 @@ void TMainWindow::Show(const WindowStart& start) {
   ui_.SetLabel(WindowLabel::LabelN, u"");
   OKflag = false;
 
-  // A missing or unreadable exchange file leaves an empty drawing.
-  Preview.JG.OpenTempFile(start.exchangeFile);
-  ui_.SetList({}, 0);
+  // A drawing file is read whole; a missing or unreadable file leaves an empty drawing, and
+  // LoadError says why when a drawing file could not be read.
+  LoadError.clear();
+  if (IsJwwFile(start.exchangeFile)) {
+    std::string message;
+    if (!ReadJwwFile(start.exchangeFile, Preview.JG, Preview.Drawing, message)) {
+      LoadError = FromUtf8(message);
+    }
+  } else {
+    Preview.JG.OpenTempFile(start.exchangeFile);
+  }
+  ui_.SetList({}, {}, 0);
   Label2 = DrawingLabel(Preview.JG);
-  Label3 = start.classes != nullptr ? FindHostProgram(*start.classes) : std::u16string();
+  Host = LocateHostProgram(start.classes, start.exchangeFile, HostPathText(ExecutableFolder()));
+  Label3 = HostProgramLabel(Host);
   ui_.SetLabel(WindowLabel::Label2, Label2);
   ui_.SetLabel(WindowLabel::Label3, Label3);
   ui_.SetLabel(WindowLabel::Label4, kNoFolder);
@@ -137,14 +151,19 @@ void TMainWindow::Close() {
 void TMainWindow::Search() {
   if (!FirstDrawFlag) return;
   LastSearch = SearchImageReferences(
-      Preview, [this] { DrawView(); }, Label2, Label3);
+      Preview, [this] { DrawView(); }, Label2, Host.path);
   ui_.SetLabel(WindowLabel::Label4, LastSearch.autoSaveDir);
   if (!LastSearch.autoSaveDirFound) {
     ui_.Beep();
     ui_.ShowMessage(kMissingAutoSaveDirMessage);
   }
   ui_.SetLabel(WindowLabel::Label5, LastSearch.packFolder);
-  ui_.SetList(LastSearch.Lines(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+  ui_.SetList(LastSearch.Lines(), LastSearch.Tips(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+}
+
+void TMainWindow::CopyList() {
+  if (LastSearch.header.empty()) return;
+  ui_.SetClipboardText(LastSearch.CopyText());
 }
 
 void TMainWindow::DrawView() {

@@ -62,7 +62,7 @@ class FakeControls final : public WindowControls {
  public:
   explicit FakeControls(int paintW = 400, int paintH = 300) : surface(paintW, paintH) {}
 
-  PaintSurface& PaintArea() override { return surface; }
+  PaintSurface& PaintArea() override { return *area; }
   void PaintAreaChanged() override { ++shown; }
   ScreenRect WindowRect() const override { return window; }
   void SetWindowRect(const ScreenRect& rect) override { window = rect; }
@@ -77,10 +77,16 @@ class FakeControls final : public WindowControls {
     labels[label] = std::u16string(text);
     events.push_back("label");
   }
-  void SetList(const std::vector<std::u16string>& lines, int width) override {
+  void SetList(const std::vector<std::u16string>& lines,
+               const std::vector<std::u16string>& lineTips, int width) override {
     list = lines;
+    tips = lineTips;
     scrollWidth = width;
     events.push_back("list");
+  }
+  void SetClipboardText(std::u16string_view text) override {
+    clipboard = std::u16string(text);
+    events.push_back("clipboard");
   }
   void Beep() override { events.push_back("beep"); }
   void ShowMessage(std::u16string_view text) override {
@@ -90,6 +96,7 @@ class FakeControls final : public WindowControls {
   void CloseWindow() override { ++closeRequests; }
 
   RecordingSurface surface;
+  PaintSurface* area = &surface;  // another surface can stand in for the recording one
   int shown = 0;
   ScreenRect window;
   std::vector<ScreenRect> screens = {{0, 0, 1920, 1080}};
@@ -97,6 +104,8 @@ class FakeControls final : public WindowControls {
   int p4h = 0;
   std::map<WindowLabel, std::u16string> labels;
   std::vector<std::u16string> list;
+  std::vector<std::u16string> tips;
+  std::u16string clipboard;
   int scrollWidth = -1;
   std::u16string message;
   std::vector<std::string> events;
