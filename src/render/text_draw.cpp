@@ -158,6 +158,11 @@ void DrawTextEntity(const TJGdata& jg, TDrawTarget& t, const TextVarContext& var
   DrawTextString(t, vars, p.field.style, p.field.face, p.bx, p.by, p.ex, p.ey, p.H, p.W, p.D, e.st);
 }
 
+// Spacings this small set the text proportionally.
+bool IsProportional(double D) {
+  return D >= 0.0009999999 && D <= 0.0100000001;
+}
+
 // A text ready to set: its start, direction and sizes after writing a
 // negative width backwards, and its characters and sizes after the layout
 // markers at its end.
@@ -251,7 +256,7 @@ void DrawTextString(TDrawTarget& t, const TextVarContext& vars, int style, std::
   }
   LaidOutText l = LayOut(bx, by, ex, ey, W, D, std::move(text));
   const ExpandedText expanded = ExpandTextVariable(l.text, l.W, l.D, vars);
-  if (l.D >= 0.0009999999 && l.D <= 0.0100000001) {
+  if (IsProportional(l.D)) {
     DrawTextProportional(t, style, font, l.x, l.y, l.a, H, l.W, expanded.text);
   } else if (expanded.isVariable || expanded.text.find(u'^') == std::u16string::npos) {
     DrawTextFixedPitch(t, style, font, l.x, l.y, l.a, H, l.W, l.D, expanded.text);
@@ -269,6 +274,7 @@ TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e) {
   c.lineTo = {p.ex, p.ey};
   if (std::abs(p.H) < 1e-12 || std::abs(p.W) < 1e-12) return c;
   const LaidOutText l = LayOut(p.bx, p.by, p.ex, p.ey, p.W, p.D, e.st);
+  c.fixedLayout = !IsProportional(l.D) && !MayNameVariable(l.text);
   const double run = GetTextRunLength(l.text, l.W, l.D);
   const double ux = std::cos(l.a), uy = std::sin(l.a);
   // The cells stand on the baseline, or hang below it for a negative height.
