@@ -1,6 +1,7 @@
 #include "render/draw_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -47,34 +48,37 @@ double EllipseReach(double r, double he) {
   return std::max(std::abs(r), std::abs(r * he));
 }
 
+// The float next to f towards minus (down) or plus infinity.
+float Step(float f, bool down) {
+  if (f == 0.0f)
+    return down ? -std::numeric_limits<float>::denorm_min()
+                : std::numeric_limits<float>::denorm_min();
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
+  return std::bit_cast<float>((f > 0.0f) == down ? bits - 1 : bits + 1);
+}
+
 float Down(double v) {
-  float f = static_cast<float>(v);
-  if (static_cast<double>(f) > v) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
-  return f;
+  const float f = static_cast<float>(v);
+  return static_cast<double>(f) > v ? Step(f, true) : f;
 }
 
 float Up(double v) {
-  float f = static_cast<float>(v);
-  if (static_cast<double>(f) < v) f = std::nextafter(f, std::numeric_limits<float>::infinity());
-  return f;
+  const float f = static_cast<float>(v);
+  return static_cast<double>(f) < v ? Step(f, false) : f;
 }
 
-// Position of (x, y) on the Hilbert curve through a 65536 x 65536 grid.
-std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
-  std::uint32_t d = 0;
-  for (std::uint32_t s = 1u << 15; s > 0; s >>= 1) {
-    const std::uint32_t rx = (x & s) ? 1 : 0;
-    const std::uint32_t ry = (y & s) ? 1 : 0;
-    d += s * s * ((3 * rx) ^ ry);
-    if (ry == 0) {
-      if (rx == 1) {
-        x = 0xFFFF - x;
-        y = 0xFFFF - y;
-      }
-      std::swap(x, y);
-    }
-  }
-  return d;
+// The bits of a 10-bit value spread to the even positions of 20.
+std::uint32_t Spread(std::uint32_t v) {
+  v = (v | (v << 8)) & 0x00FF00FFu;
+  v = (v | (v << 4)) & 0x0F0F0F0Fu;
+  v = (v | (v << 2)) & 0x33333333u;
+  v = (v | (v << 1)) & 0x55555555u;
+  return v;
+}
+
+// Position of the cell (x, y) of a 1024 x 1024 grid on the Z-order curve.
+std::uint32_t ZOrderKey(std::uint32_t x, std::uint32_t y) {
+  return Spread(x) | (Spread(y) << 1);
 }
 
 // What a text can draw: its glyph band and its line, and its image area.
@@ -127,72 +131,88 @@ TWorldBox SymbolBox(const TJGdata& jg, const TgraAttribute& att, const TJwwEntAt
   return Around(x / f, y / f, r);
 }
 
-template <class T, class BoxOf>
-std::vector<TWorldBox> BoxesOf(const EntArray<T>& list, int count, BoxOf boxOf) {
-  std::vector<TWorldBox> boxes(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i)
-    boxes[i] = boxOf(list[i]);
-  return boxes;
-}
-
 // The brush is the one canvas state that a drawer uses without setting it
 // (the open arrowhead mark fills with whatever brush is in force). Drawing
 // every entity that sets a brush and might be the last to do so before such
 // a mark keeps that state as a full redraw leaves it: the last entity of each
 // solid list, the last image area, and the marks that fill.
-void KeepLastBrush(std::vector<TWorldBox>& boxes) {
-  if (!boxes.empty()) boxes.back() = kEverywhere;
+template <class T, class BoxOf>
+void BuildKeepingLastBrush(TListIndex& index, const EntArray<T>& list, int count, BoxOf boxOf) {
+  index.Build(count, [&](int i) { return i == count - 1 ? kEverywhere : boxOf(list[i]); });
+}
+
+template <class T, class BoxOf>
+void BuildList(TListIndex& index, const EntArray<T>& list, int count, BoxOf boxOf) {
+  index.Build(count, [&](int i) { return boxOf(list[i]); });
 }
 
 }  // namespace
 
-void TListIndex::Build(const std::vector<TWorldBox>& boxes) {
-  count_ = static_cast<int>(boxes.size());
+TListIndex::Box TListIndex::ToFloats(const TWorldBox& b) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  if (std::isnan(b.x1) || std::isnan(b.y1) || std::isnan(b.x2) || std::isnan(b.y2))
+    return {-inf, -inf, inf, inf};
+  if (b.x1 > b.x2 || b.y1 > b.y2) return {inf, inf, -inf, -inf};
+  return {Down(b.x1), Down(b.y1), Up(b.x2), Up(b.y2)};
+}
+
+void TListIndex::Pack(std::vector<Box> fbox) {
+  count_ = static_cast<int>(fbox.size());
   levels_.clear();
   order_.clear();
   marks_.clear();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  all_ = {inf, inf, -inf, -inf};
   if (count_ == 0) return;
-  // Boxes as floats, rounded outwards; a box with a value that is not a
-  // number or not finite meets everything.
-  std::vector<Box> fbox(boxes.size());
-  TWorldBox frame = Empty();
-  const float inf = std::numeric_limits<float>::infinity();
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const TWorldBox& b = boxes[i];
-    if (std::isnan(b.x1) || std::isnan(b.y1) || std::isnan(b.x2) || std::isnan(b.y2)) {
-      fbox[i] = {-inf, -inf, inf, inf};
-    } else if (b.x1 > b.x2 || b.y1 > b.y2) {
-      fbox[i] = {inf, inf, -inf, -inf};  // draws nothing: met by no view
-    } else if (!std::isfinite(b.x1) || !std::isfinite(b.y1) || !std::isfinite(b.x2) ||
-               !std::isfinite(b.y2)) {
-      fbox[i] = {-inf, -inf, inf, inf};
-    } else {
-      fbox[i] = {Down(b.x1), Down(b.y1), Up(b.x2), Up(b.y2)};
-      Add(frame, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
-    }
+  const auto finite = [](const Box& b) {
+    return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
+  };
+  for (const Box& b : fbox) {
+    if (!finite(b)) continue;
+    all_.x1 = std::min(all_.x1, b.x1);
+    all_.y1 = std::min(all_.y1, b.y1);
+    all_.x2 = std::max(all_.x2, b.x2);
+    all_.y2 = std::max(all_.y2, b.y2);
   }
-  // Sort by the Hilbert value of the centre; entities that meet everything
-  // or nothing go last, so that they share as few leaves as possible.
-  std::vector<std::uint64_t> keys(boxes.size());
-  const double w = frame.x2 > frame.x1 ? frame.x2 - frame.x1 : 1.0;
-  const double h = frame.y2 > frame.y1 ? frame.y2 - frame.y1 : 1.0;
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
+  // Sort by the Z-order value of the centre on a 1024 x 1024 grid over the
+  // drawing (two stable passes of ten bits, so equal cells keep list order);
+  // entities that meet everything or nothing go last, so that they share as
+  // few leaves as possible.
+  constexpr std::uint64_t kLast = 1u << 20;
+  const double x0 = all_.x1, y0 = all_.y1;
+  const double w = all_.x2 > all_.x1 ? static_cast<double>(all_.x2) - x0 : 1.0;
+  const double h = all_.y2 > all_.y1 ? static_cast<double>(all_.y2) - y0 : 1.0;
+  const auto cell = [](double v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 1023.0);
+  };
+  std::vector<std::uint64_t> pairs(fbox.size());
+  for (std::size_t i = 0; i < fbox.size(); ++i) {
     const Box& b = fbox[i];
-    std::uint64_t key = 0xFFFFFFFFull;
-    if (std::isfinite(b.x1) && std::isfinite(b.x2) && std::isfinite(b.y1) && std::isfinite(b.y2)) {
-      const double cx = ((b.x1 + static_cast<double>(b.x2)) / 2 - frame.x1) / w;
-      const double cy = ((b.y1 + static_cast<double>(b.y2)) / 2 - frame.y1) / h;
-      const auto cell = [](double v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 65535.0);
-      };
-      key = HilbertKey(cell(cx), cell(cy));
+    std::uint64_t key = kLast;
+    if (finite(b)) {
+      const double cx = ((static_cast<double>(b.x1) + b.x2) / 2 - x0) / w;
+      const double cy = ((static_cast<double>(b.y1) + b.y2) / 2 - y0) / h;
+      key = ZOrderKey(cell(cx), cell(cy));
     }
-    keys[i] = key << 32 | i;
+    pairs[i] = key << 32 | i;
   }
-  std::sort(keys.begin(), keys.end());
-  order_.resize(boxes.size());
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    order_[i] = static_cast<std::uint32_t>(keys[i] & 0xFFFFFFFFu);
+  std::vector<std::uint64_t> sorted(pairs.size());
+  for (const int shift : {32, 42}) {
+    std::vector<std::uint32_t> start(1026, 0);
+    const auto digit = [shift](std::uint64_t p) {
+      return (p >> 32) == kLast ? 1024u : static_cast<std::uint32_t>(p >> shift) & 1023u;
+    };
+    for (const std::uint64_t p : pairs)
+      ++start[digit(p) + 1];
+    for (std::size_t d = 1; d < start.size(); ++d)
+      start[d] += start[d - 1];
+    for (const std::uint64_t p : pairs)
+      sorted[start[digit(p)]++] = p;
+    std::swap(pairs, sorted);
+  }
+  order_.resize(pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    order_[i] = static_cast<std::uint32_t>(pairs[i]);
 
   const auto unite = [](Box& a, const Box& b) {
     a.x1 = std::min(a.x1, b.x1);
@@ -217,7 +237,6 @@ void TListIndex::Build(const std::vector<TWorldBox>& boxes) {
     }
     levels_.push_back(std::move(up));
   }
-  all_ = levels_.back()[0];
 }
 
 std::size_t TListIndex::Bytes() const {
@@ -256,20 +275,14 @@ void TListIndex::MarkNode(const Box& r, int level, int node) const {
 }
 
 void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
-  std::vector<TWorldBox> texts =
-      BoxesOf(jg.EntText, jg.EntTextN, [&](const TJwwEntText& e) { return TextBox(jg, e); });
-  for (int i = jg.EntTextN - 1; i >= 0; --i) {
-    if (IsDrawableImageRef(jg.EntText[i].st)) {
-      texts[i] = kEverywhere;
-      break;
-    }
+  int lastImage = -1;
+  for (int i = jg.EntTextN - 1; i >= 0 && lastImage < 0; --i) {
+    if (IsDrawableImageRef(jg.EntText[i].st)) lastImage = i;
   }
-  Text.Build(texts);
-
-  const auto solids = [&](TListIndex& index, const auto& list, int count, auto boxOf) {
-    std::vector<TWorldBox> boxes = BoxesOf(list, count, boxOf);
-    KeepLastBrush(boxes);
-    index.Build(boxes);
+  Text.Build(jg.EntTextN,
+             [&](int i) { return i == lastImage ? kEverywhere : TextBox(jg, jg.EntText[i]); });
+  const auto solids = [](TListIndex& index, const auto& list, int count, auto boxOf) {
+    BuildKeepingLastBrush(index, list, count, boxOf);
   };
   solids(Sld2, jg.EntSld2, jg.EntSld2N, [&](const TJwwEntSld2& e) {
     return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2});
@@ -303,24 +316,22 @@ void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
   solids(SldO, jg.EntSldO, jg.EntSldON, [&](const TJwwEntSldD& e) { return ring(e, false); });
   solids(SldG, jg.EntSldG, jg.EntSldGN, [&](const TJwwEntSldD& e) { return ring(e, true); });
 
-  Line.Build(
-      BoxesOf(jg.EntLine, jg.EntLineN, [&](const TJwwEntLine& e) { return LineBox(jg, e); }));
-  Circ.Build(BoxesOf(jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& e) {
+  BuildList(Line, jg.EntLine, jg.EntLineN, [&](const TJwwEntLine& e) { return LineBox(jg, e); });
+  BuildList(Circ, jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& e) {
     const double f = GroupScale(jg, e.att.LGrp);
     return Around(e.cx / f, e.cy / f, std::abs(e.cr / f));
-  }));
-  Arc.Build(BoxesOf(jg.EntArc, jg.EntArcN, [&](const TJwwEntArc& e) {
+  });
+  BuildList(Arc, jg.EntArc, jg.EntArcN, [&](const TJwwEntArc& e) {
     const double f = GroupScale(jg, e.att.LGrp);
     return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
-  }));
-  Pnt.Build(BoxesOf(jg.EntPnt, jg.EntPntN, [&](const TJwwEntPnt& e) {
-    return SymbolBox(jg, att, e.att, e.px, e.py, 1.0, false);
-  }));
-  Mark.Build(BoxesOf(jg.EntMark, jg.EntMarkN, [&](const TJwwEntMark& e) {
+  });
+  BuildList(Pnt, jg.EntPnt, jg.EntPntN,
+            [&](const TJwwEntPnt& e) { return SymbolBox(jg, att, e.att, e.px, e.py, 1.0, false); });
+  BuildList(Mark, jg.EntMark, jg.EntMarkN, [&](const TJwwEntMark& e) {
     if (e.cod == 1 || e.cod == 2 || e.cod == 5 || e.cod == 6) return kEverywhere;
     return SymbolBox(jg, att, e.att, e.px, e.py, e.bai, e.cod != 0);
-  }));
-  Dim.Build(BoxesOf(jg.EntDim, jg.EntDimN, [&](const TJwwEntDim& e) {
+  });
+  BuildList(Dim, jg.EntDim, jg.EntDimN, [&](const TJwwEntDim& e) {
     TWorldBox b = LineBox(jg, e.lin);
     const TWorldBox t = TextBox(jg, e.txt);
     if (t.x1 <= t.x2) {
@@ -328,7 +339,7 @@ void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
       Add(b, t.x2, t.y2);
     }
     return b;
-  }));
+  });
 }
 
 bool TDrawIndex::Fits(const TJGdata& jg) const {

@@ -2,7 +2,7 @@
 // entities whose drawn bounds meet the view, still in list order.
 //
 // Each list gets a packed R-tree built once after reading: the entities are
-// sorted by the Hilbert value of their box centres and taken four at a time
+// sorted by the Z-order value of their box centres and taken four at a time
 // as leaves; sixteen nodes make the node above. Only node boxes are stored
 // (as floats rounded outwards), so a leaf that meets the view hands all four
 // of its entities to the drawers, whose own clipping decides the rest. A
@@ -10,6 +10,7 @@
 // sparse site, and would store entities that span many cells many times.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,9 +27,15 @@ struct TWorldBox {
 
 class TListIndex {
  public:
-  // boxes[i] bounds what entity i can draw; a box with a value that is not a
-  // finite number meets every view.
-  void Build(const std::vector<TWorldBox>& boxes);
+  // boxOf(i) bounds what entity i of count can draw; a box with a value that
+  // is not a finite number meets every view, an empty one (x1 > x2) none.
+  template <class BoxOf>
+  void Build(int count, BoxOf boxOf) {
+    std::vector<Box> boxes(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+      boxes[i] = ToFloats(boxOf(i));
+    Pack(std::move(boxes));
+  }
   int Count() const { return count_; }
   std::size_t Bytes() const;
 
@@ -56,7 +63,11 @@ class TListIndex {
   struct Box {
     float x1, y1, x2, y2;
   };
-  // Whether r holds every box, so that every entity is visited.
+  static Box ToFloats(const TWorldBox& b);
+  // Sorts the entities and builds the levels.
+  void Pack(std::vector<Box> boxes);
+  // Whether r holds every finite box: then every entity is visited, as those
+  // that meet every view would be anyway.
   bool Covers(const TWorldBox& r) const;
   // Sets the bit of every entity of every leaf that meets r.
   void Mark(const TWorldBox& r) const;
@@ -67,6 +78,7 @@ class TListIndex {
   std::vector<std::uint32_t> order_;
   // levels_[0] holds one box per leaf; each level above one per sixteen nodes.
   std::vector<std::vector<Box>> levels_;
+  // The union of the finite boxes.
   Box all_{};
   mutable std::vector<std::uint64_t> marks_;
 };

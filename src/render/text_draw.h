@@ -48,6 +48,6 @@ TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e);
 // choice of layout.
 void DrawTextString(TDrawTarget& t, const TextVarContext& vars, int style, std::u16string_view font,
                     double bx, double by, double ex, double ey, double H, double W, double D,
-                    std::u16string text);
+                    std::u16string_view text);
 
 }  // namespace vesk
