@@ -1,6 +1,7 @@
 // Reading an exchange file into the container, against a baseline that only decodes the same
 // file and splits it into lines, in the same run. Also the peak heap while reading, against the
-// size of the records read.
+// size of the records read; and the JSON dump of the container, its time against the reading
+// time and its peak heap against the records' size.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/container_json.h"
 #include "data/jgdata.h"
 #include "exchange_generator.h"
 #include "platform/text_file.h"
@@ -102,6 +104,42 @@ void BM_DecodeAndSplit(benchmark::State& state) {
                           std::filesystem::file_size(SampleFile(state.range(0))));
 }
 
+// A stream that only counts what is written to it: the dump is timed without a disk.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::size_t bytes = 0;
+
+ protected:
+  int_type overflow(int_type c) override {
+    ++bytes;
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    bytes += static_cast<std::size_t>(n);
+    return n;
+  }
+};
+
+std::size_t DumpJson(const TJGdata& jg) {
+  CountingBuffer buffer;
+  std::ostream out(&buffer);
+  TExtents extents;
+  GetMinMaxZahyo(jg, extents);
+  cli::WriteContainerJson(out, jg, extents);
+  return buffer.bytes;
+}
+
+void BM_DumpJson(benchmark::State& state) {
+  TJGdata jg;
+  jg.OpenTempFile(PathOf(static_cast<int>(state.range(0))));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = DumpJson(jg);
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int n : kSizes)
     b->Arg(n);
@@ -110,6 +148,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_ReadExchange)->Apply(Sizes);
 BENCHMARK(BM_DecodeAndSplit)->Apply(Sizes);
+BENCHMARK(BM_DumpJson)->Apply(Sizes);
 
 // Heap bytes the records themselves need: each list's valid records and the texts they own.
 std::size_t TextBytes(const std::u16string& s) {
@@ -145,42 +184,65 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
+      if (run.run_type == Run::RT_Iteration) {
         seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  double Time(const std::string& name) const {
-    const auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
+  double Time(const std::string& name) const { return Find(seconds_, name); }
+  double Cpu(const std::string& name) const { return Find(cpu_, name); }
 
  private:
+  static double Find(const std::map<std::string, double>& times, const std::string& name) {
+    const auto it = times.find(name);
+    return it == times.end() ? 0 : it->second;
+  }
+
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> cpu_;
 };
 
 void PrintSummary(const RatioReporter& reporter) {
   std::printf("\n%-10s %10s %12s %12s %12s %8s %14s %12s %8s\n", "entities", "file MB", "read ms",
               "read MB/s", "base MB/s", "ratio", "records MB", "peak MB", "peak/rec");
+  std::printf("%-10s %10s %12s %12s %12s %8s %14s %12s %8s\n", "", "JSON MB", "dump ms",
+              "dump cpu ms", "read cpu ms", "cpu d/r", "", "dump peak MB", "peak/rec");
   for (int n : kSizes) {
     const std::string arg = std::to_string(n);
     const double read_ms = reporter.Time(std::string("BM_ReadExchange/").append(arg));
     const double base_ms = reporter.Time(std::string("BM_DecodeAndSplit/").append(arg));
+    const double dump_ms = reporter.Time(std::string("BM_DumpJson/").append(arg));
+    // The dump touches no disk, so its time is compared in CPU time, which other work on the
+    // machine disturbs less.
+    const double dump_cpu = reporter.Cpu(std::string("BM_DumpJson/").append(arg));
+    const double read_cpu = reporter.Cpu(std::string("BM_ReadExchange/").append(arg));
     if (read_ms == 0 || base_ms == 0) continue;
     const double mb = std::filesystem::file_size(SampleFile(n)) / 1e6;
 
     const std::size_t before = g_live.load();
     g_peak.store(before);
     std::size_t records = 0;
+    double dump_peak = 0;
+    std::size_t json_bytes = 0;
     {
       TJGdata jg;
       jg.OpenTempFile(PathOf(n));
       records = RecordBytes(jg);
+      const double read_peak = static_cast<double>(g_peak.load() - before);
+      std::printf("%-10d %10.1f %12.1f %12.1f %12.1f %7.2fx %14.1f %12.1f %7.2fx\n", n, mb, read_ms,
+                  mb / (read_ms / 1e3), mb / (base_ms / 1e3), read_ms / base_ms, records / 1e6,
+                  read_peak / 1e6, read_peak / records);
+      // The dump's peak counts the loaded container too: all that is alive while it runs.
+      g_peak.store(g_live.load());
+      json_bytes = DumpJson(jg);
+      dump_peak = static_cast<double>(g_peak.load() - before);
     }
-    const double peak = static_cast<double>(g_peak.load() - before);
-    std::printf("%-10d %10.1f %12.1f %12.1f %12.1f %7.2fx %14.1f %12.1f %7.2fx\n", n, mb, read_ms,
-                mb / (read_ms / 1e3), mb / (base_ms / 1e3), read_ms / base_ms, records / 1e6,
-                peak / 1e6, peak / records);
+    if (dump_ms == 0) continue;
+    std::printf("%-10s %10.1f %12.1f %12.1f %12.1f %7.2fx %14s %12.1f %7.2fx\n", "",
+                json_bytes / 1e6, dump_ms, dump_cpu, read_cpu, dump_cpu / read_cpu, "",
+                dump_peak / 1e6, dump_peak / records);
   }
 }
 

@@ -5,8 +5,8 @@
 #include "data/text_helpers.h"
 #include "platform/file_system.h"
 #include "search/host_lookup.h"
-#include "search/image_list.h"
 #include "search/image_ref.h"
+#include "search/image_resolution.h"
 
 namespace vesk {
 
@@ -15,7 +15,7 @@ std::vector<std::u16string> ImageSearchResult::Lines() const {
   lines.reserve(references.size() + 1);
   lines.push_back(header);
   for (const ListedReference& r : references)
-    lines.push_back(r.line);
+    lines.push_back(r.resolution.Line());
   return lines;
 }
 
@@ -32,7 +32,8 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
   result.autoSaveDir = ReadAutoSaveDir(FolderPart(hostProgram) + u"jw_win.jwf");
   result.autoSaveDirFound = FolderExists(result.autoSaveDir);
   result.packFolder = NewestPackFolder(result.autoSaveDir, preview.TheClock());
-  const std::u16string packDir = result.autoSaveDir + result.packFolder + u"\\";
+  const TPackingFolder pack =
+      PackingFolder(hostProgram, result.autoSaveDir, result.autoSaveDirFound, result.packFolder);
 
   result.header = u"画像参照文字数：" + IntText(jg.b_out1);
   const std::vector<TSearchStr>& hits = preview.Hits.SearchHits;
@@ -40,8 +41,8 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
     if (hits[k].itp != 0) continue;
     ListedReference& r = result.references.emplace_back();
     r.hit = static_cast<int>(k);
-    r.line = ImageRefLine(hits[k].s, drawingLabel, packDir);
-    result.widest = std::max(result.widest, TextLen(r.line));
+    r.resolution = ResolveImageRef(hits[k], drawingLabel, pack);
+    result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
   }
   return result;
 }

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "app/preview.h"
+#include "search/image_resolution.h"
 
 namespace vesk {
 
-// One line of the result list below the header, and the text hit it lists.
+// One line of the result list below the header: the text hit it lists and how its file was
+// resolved.
 struct ListedReference {
-  int hit = 0;          // index in SearchHits
-  std::u16string line;  // the file name followed by its status mark
+  int hit = 0;  // index in SearchHits
+  TImageResolution resolution;
 };
 
 struct ImageSearchResult {
@@ -30,8 +32,9 @@ struct ImageSearchResult {
 
 // The search: sets the keyword "^@BM" and b_chA, calls redraw (whose drawing pass counts b_out1
 // and whose markings ring the references), rebuilds the hit list, reads the host's auto-save and
-// packing folders next to hostProgram, and lists every text hit; relative names resolve against
-// the folder of drawingLabel (the drawing file, or "(新規)" for a new drawing).
+// packing folders next to hostProgram (empty when unknown), and resolves every text hit;
+// relative names resolve against the folder of drawingLabel (the drawing file, or "(新規)" for a
+// new drawing).
 ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
                                         std::u16string_view drawingLabel,
                                         std::u16string_view hostProgram);

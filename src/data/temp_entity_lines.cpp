@@ -1,6 +1,6 @@
-#include <cmath>
 #include <string_view>
 
+#include "data/solid_corners.h"
 #include "data/temp_line.h"
 #include "data/text_helpers.h"
 
@@ -9,14 +9,6 @@ namespace vesk {
 using namespace std::string_view_literals;
 
 namespace {
-
-struct Corner {
-  double x, y;
-};
-
-bool Coincide(Corner a, Corner b) {
-  return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.y - b.y) <= 1e-12;
-}
 
 // Line kind code of a text command word; -1 for any other word.
 int TextWordCode(std::u16string_view t0) {
@@ -57,51 +49,6 @@ void AddText(TJGdata& jg, const TempTokens& t, int no) {
     return;
   }
   FillText(jg, t, no, jg.AppendEnt(kKindText, jg.EntText, jg.EntTextN));
-}
-
-void AddSolid2(TJGdata& jg, Corner a, Corner b) {
-  TJwwEntSld2& s = jg.AppendEnt(kKindSld2, jg.EntSld2, jg.EntSld2N);
-  s.Color = jg.w_SlCol;
-  s.x1 = a.x, s.y1 = a.y, s.x2 = b.x, s.y2 = b.y;
-}
-
-void AddSolid3(TJGdata& jg, Corner a, Corner b, Corner c) {
-  TJwwEntSld3& s = jg.AppendEnt(kKindSld3, jg.EntSld3, jg.EntSld3N);
-  s.Color = jg.w_SlCol;
-  s.x1 = a.x, s.y1 = a.y, s.x2 = b.x, s.y2 = b.y, s.x3 = c.x, s.y3 = c.y;
-}
-
-// A three-corner "sl" line: coinciding corners reduce it to a two-corner solid.
-void AddSolidOf3(TJGdata& jg, Corner p1, Corner p2, Corner p3) {
-  if (Coincide(p1, p2)) {
-    AddSolid2(jg, p1, p3);
-  } else if (Coincide(p2, p3)) {
-    AddSolid2(jg, p1, p2);
-  } else {
-    AddSolid3(jg, p1, p2, p3);
-  }
-}
-
-// A four-corner "sl" line: coinciding corners reduce it to a solid of fewer corners.
-void AddSolidOf4(TJGdata& jg, Corner p1, Corner p2, Corner p3, Corner p4) {
-  if (Coincide(p1, p2) && Coincide(p1, p3)) {
-    AddSolid2(jg, p1, p4);
-  } else if (Coincide(p2, p3) && Coincide(p2, p4)) {
-    AddSolid2(jg, p1, p2);
-  } else if (Coincide(p1, p2) && Coincide(p3, p4)) {
-    AddSolid2(jg, p1, p3);
-  } else if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) {
-    AddSolid3(jg, p1, p2, p3);
-  } else if (Coincide(p3, p1) || Coincide(p3, p2)) {
-    AddSolid3(jg, p1, p2, p4);
-  } else if (Coincide(p2, p1)) {
-    AddSolid3(jg, p1, p3, p4);
-  } else {
-    TJwwEntSld4& s = jg.AppendEnt(kKindSld4, jg.EntSld4, jg.EntSld4N);
-    s.Color = jg.w_SlCol;
-    s.x1 = p1.x, s.y1 = p1.y, s.x2 = p2.x, s.y2 = p2.y;
-    s.x3 = p3.x, s.y3 = p3.y, s.x4 = p4.x, s.y4 = p4.y;
-  }
 }
 
 template <class T>
@@ -171,13 +118,13 @@ bool AddPointOrMark(TJGdata& jg, const TempTokens& t) {
 bool AddSolid(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
-  const auto corner = [&t](int k) { return Corner{ValReal(t[k]), ValReal(t[k + 1])}; };
+  const auto corner = [&t](int k) { return SolidCorner{ValReal(t[k]), ValReal(t[k + 1])}; };
   if (t0 == u"sl"sv && n == 5) {
-    AddSolid2(jg, corner(1), corner(3));
+    AppendSolidOf2(jg, corner(1), corner(3));
   } else if (t0 == u"sl"sv && n == 7) {
-    AddSolidOf3(jg, corner(1), corner(3), corner(5));
+    AppendSolidOf3(jg, corner(1), corner(3), corner(5));
   } else if (t0 == u"sl"sv && n >= 9) {
-    AddSolidOf4(jg, corner(1), corner(3), corner(5), corner(7));
+    AppendSolidOf4(jg, corner(1), corner(3), corner(5), corner(7));
   } else if (t0 == u"sc"sv && n >= 9) {
     AddCircularSolid(jg, t, kKindSldC, jg.EntSldC, jg.EntSldCN);
   } else if (t0 == u"se"sv && n >= 9) {

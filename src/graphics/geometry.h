@@ -25,5 +25,11 @@ void SwapValue(double& a, double& b);
 // An angle in degrees brought into [0, 360); an angle that is not finite
 // gives 0 instead of stepping forever.
 double NormalizeDegrees(double a);
+// Intersection of the line through a1, a2 with the line through b1, b2:
+// 0 parallel (x, y untouched), 1 within both segments' extents widened by
+// snap, 2 outside. Differences and slopes that round to 0 on the grid of
+// the snap unit count as zero.
+int IntersectLines(double& x, double& y, double ax1, double ay1, double ax2, double ay2, double bx1,
+                   double by1, double bx2, double by2, double snap);
 
 }  // namespace vesk

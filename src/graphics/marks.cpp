@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "graphics/ellipse.h"
 #include "graphics/geometry.h"
 #include "graphics/pen_brush.h"
 #include "graphics/world_draw.h"
@@ -20,13 +21,9 @@ struct Local {
 class MarkFrame {
  public:
   MarkFrame(TDrawTarget& t, double x, double y, double a, double s)
-      : t_(t), x_(x), y_(y), a_(a), s_(s) {}
+      : t_(t), x_(x), y_(y), a_(a), s_(s), frame_(x, y, a) {}
 
-  TGraph_Point World(Local p) const {
-    const double u = s_ * p.u;
-    const double v = s_ * p.v;
-    return {x_ + RotateX(u, v, 0.0, 0.0, a_), y_ + RotateY(u, v, 0.0, 0.0, a_)};
-  }
+  TGraph_Point World(Local p) const { return frame_.Place(s_ * p.u, s_ * p.v); }
 
   void Line(Local p, Local q) {
     const TGraph_Point a = World(p);
@@ -65,6 +62,7 @@ class MarkFrame {
   double y_;
   double a_;
   double s_;
+  TiltFrame frame_;
 };
 
 constexpr std::initializer_list<Local> kArrowhead = {{0.0, 0.0}, {-7.5, 1.25}, {-7.5, -1.25}};

@@ -17,4 +17,12 @@ int PixelY(const TViewWindow& view, double y) {
   return static_cast<int>(v);
 }
 
+double WorldX(const TViewWindow& view, double px) {
+  return px / view.DispScale + view.DispX1;
+}
+
+double WorldY(const TViewWindow& view, double py) {
+  return view.DispY2 - py / view.DispScale;
+}
+
 }  // namespace vesk

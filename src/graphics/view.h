@@ -28,5 +28,9 @@ struct TViewWindow {
 int PixelX(const TViewWindow& view, double x);
 // Pixel row of world y: DispH - round((y - DispY1) * DispScale).
 int PixelY(const TViewWindow& view, double y);
+// The drawing point that paint-area pixel (px, py) stands for, unrounded:
+// px / DispScale + DispX1 and DispY2 - py / DispScale.
+double WorldX(const TViewWindow& view, double px);
+double WorldY(const TViewWindow& view, double py);
 
 }  // namespace vesk

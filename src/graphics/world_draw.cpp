@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/clip.h"
+#include "graphics/ellipse.h"
 #include "graphics/pixel_draw.h"
 
 namespace vesk {
@@ -37,22 +38,13 @@ bool AllBeyondOneEdge(const TDrawTarget& t) {
 // sine of the parameter of point i.
 template <class Angle>
 void DrawChords(TDrawTarget& t, double cx, double cy, double r, double he, double ka, Angle angle) {
-  // The tilt is the same for every point: the rotation of the local point
-  // about the origin, as RotateX/RotateY compute it, with its sine and cosine
-  // taken once.
-  const double ck = std::cos(ka);
-  const double sk = std::sin(ka);
-  double px = 0.0;
-  double py = 0.0;
+  const TiltFrame frame(cx, cy, ka);
+  TGraph_Point prev;
   for (int i = 0; i <= kChords; ++i) {
     const auto [ca, sa] = angle(i);
-    const double lx = r * ca;
-    const double ly = r * he * sa;
-    const double x = cx + (ck * lx - sk * ly);
-    const double y = cy + (sk * lx + ck * ly);
-    if (i > 0) DrawWorldLine(t, px, py, x, y);
-    px = x;
-    py = y;
+    const TGraph_Point p = frame.OnEllipse(r, he, ca, sa);
+    if (i > 0) DrawWorldLine(t, prev.x, prev.y, p.x, p.y);
+    prev = p;
   }
 }
 

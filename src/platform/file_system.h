@@ -31,6 +31,15 @@ bool FolderExists(const std::u16string& path);
 // path cannot name a host file.
 std::filesystem::path HostFileName(const std::u16string& path);
 
+// A host file name as text to show; names that are not valid in the host's encoding keep a
+// replacement character where they cannot be read.
+std::u16string HostPathText(const std::filesystem::path& path);
+
+// The full Windows name of a file given by a Windows path or, elsewhere, by a host path: a relative
+// name counts from the current folder, and a host path is named through the Wine prefix's drive
+// that holds it. Empty when no drive holds it.
+std::u16string WindowsFileName(const std::u16string& path);
+
 // The entries of the folder named by the pattern's folder part whose names match its last part
 // (a wildcard mask such as "20240131-*.*"), in the order the file system lists them; never "."
 // or "..". Empty when the folder does not exist or cannot be read.

@@ -45,6 +45,20 @@ fs::path HostFileName(const std::u16string& path) {
   return Map(path).value_or(fs::path());
 }
 
+std::u16string HostPathText(const fs::path& path) {
+  return FromUtf8(path.native());
+}
+
+std::u16string WindowsFileName(const std::u16string& path) {
+  if (path.empty()) return {};
+  const bool drive = path.size() >= 2 && path[1] == u':';
+  const bool rootedWindows = path[0] == u'\\';
+  if (drive || rootedWindows) return path;
+  std::u16string host = path;
+  if (host[0] != u'/') std::ranges::replace(host, u'\\', u'/');
+  return UnmapHostPath(fs::path(ToUtf8(host)), WinePrefix()).value_or(std::u16string());
+}
+
 std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {
   const std::size_t cut = pattern.find_last_of(u"\\/:");
   const std::u16string folder = cut == std::u16string::npos ? u"." : pattern.substr(0, cut + 1);

@@ -32,6 +32,22 @@ std::filesystem::path HostFileName(const std::u16string& path) {
   return std::filesystem::path(std::wstring(Wide(path)));
 }
 
+std::u16string HostPathText(const std::filesystem::path& path) {
+  return path.u16string();
+}
+
+std::u16string WindowsFileName(const std::u16string& path) {
+  if (path.empty()) return {};
+  const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::u16string full(size, u'\0');
+  const DWORD n =
+      GetFullPathNameW(Wide(path), size, reinterpret_cast<wchar_t*>(full.data()), nullptr);
+  if (n == 0 || n >= size) return path;
+  full.resize(n);
+  return full;
+}
+
 std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {
   std::vector<FolderEntry> entries;
   WIN32_FIND_DATAW data;

@@ -2,7 +2,9 @@
 
 #include "platform/wine_path.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -113,6 +115,39 @@ std::optional<fs::path> MapWindowsPath(std::u16string_view path, const fs::path&
     append(match ? *match : written);
   }
   return fs::path(std::move(host));
+}
+
+std::optional<std::u16string> UnmapHostPath(const fs::path& host, const fs::path& prefix) {
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(fs::absolute(host, ec), ec);
+  if (ec || prefix.empty()) return std::nullopt;
+  std::optional<std::u16string> best;
+  std::size_t bestDepth = 0;
+  for (fs::directory_iterator it(prefix / "dosdevices", ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().native();
+    if (name.size() != 2 || name[1] != ':' || !IsDriveLetter(static_cast<char16_t>(name[0]))) {
+      continue;
+    }
+    std::error_code linkError;
+    const fs::path root = fs::canonical(it->path(), linkError);
+    if (linkError) continue;
+    const auto [rootEnd, targetAt] =
+        std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    if (rootEnd != root.end()) continue;
+    const std::size_t depth = static_cast<std::size_t>(std::distance(root.begin(), root.end()));
+    if (best && depth <= bestDepth) continue;
+    std::u16string windows{static_cast<char16_t>(FoldCase(static_cast<char16_t>(name[0]))), u':'};
+    for (auto part = targetAt; part != target.end(); ++part) {
+      if (part->empty()) continue;
+      windows += u'\\';
+      windows += FromUtf8(part->native());
+    }
+    if (windows.size() == 2) windows += u'\\';
+    best = std::move(windows);
+    bestDepth = depth;
+  }
+  return best;
 }
 
 }  // namespace vesk

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vesk {
@@ -21,6 +22,13 @@ std::filesystem::path WinePrefix();
 // current drive).
 std::optional<std::filesystem::path> MapWindowsPath(std::u16string_view path,
                                                     const std::filesystem::path& prefix);
+
+// The Windows name under which a program in the prefix sees a host file, as Wine names it: the
+// drive of dosdevices/ whose target holds the path most closely, then the path's names joined by
+// "\" ("/home/u/.wine/drive_c/jww/a.txt" is "C:\jww\a.txt"). A relative path counts from the
+// current folder. Nothing when no drive holds the path.
+std::optional<std::u16string> UnmapHostPath(const std::filesystem::path& host,
+                                            const std::filesystem::path& prefix);
 
 }  // namespace vesk
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/group_scale.h"
+#include "graphics/ellipse.h"
 #include "graphics/geometry.h"
 #include "render/text_draw.h"
 #include "search/image_ref.h"
@@ -71,11 +72,8 @@ class ExtentsBuilder {
 
  private:
   void AddAt(int lgrp, double cx, double cy, double r, double he, double tiltDeg, double deg) {
-    const double t = tiltDeg * kPi / 180.0;
-    const double a = deg * kPi / 180.0;
-    const double px = r * std::cos(a);
-    const double py = r * he * std::sin(a);
-    AddScaled(lgrp, cx + RotateX(px, py, 0.0, 0.0, t), cy + RotateY(px, py, 0.0, 0.0, t));
+    const TGraph_Point p = EllipsePoint({cx, cy, r, he, tiltDeg * kPi / 180.0}, deg * kPi / 180.0);
+    AddScaled(lgrp, p.x, p.y);
   }
 
   // Not-a-number compares false everywhere above, so it is kept out of the

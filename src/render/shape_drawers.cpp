@@ -1,16 +1,13 @@
 #include "render/shape_drawers.h"
 
-#include <cmath>
-
 #include "data/group_scale.h"
+#include "graphics/ellipse.h"
 #include "graphics/geometry.h"
 #include "graphics/marks.h"
 #include "graphics/pen_brush.h"
 #include "graphics/world_draw.h"
 
 namespace vesk {
-
-namespace {}  // namespace
 
 void GLDrawLine(const TJGdata& jg, TDrawTarget& t, const TJwwEntLine& e) {
   const double f = GroupScale(jg, e.att.LGrp);
@@ -25,15 +22,12 @@ void GLDrawCirc(const TJGdata& jg, TDrawTarget& t, const TJwwEntCircle& e) {
 }
 
 void GLDrawArc(const TJGdata& jg, TDrawTarget& t, const TJwwEntArc& e) {
-  const double f = GroupScale(jg, e.att.LGrp);
-  const double s0 = NormalizeDegrees(e.sa);
-  const double w = NormalizeDegrees(e.ea - e.sa);
-  const double tilt = e.ka * kPi / 180.0;
+  const TRecordArc a = ArcFromRecord(e, GroupScale(jg, e.att.LGrp));
   SetEntityPen(t.canvas, t.GraAtt, e.att.Col, e.att.Ltp);
-  if (std::abs(w) <= 1e-10) {
-    DrawWorldEllipse(t, e.cx / f, e.cy / f, e.cr / f, e.he, tilt);
+  if (a.whole) {
+    DrawWorldEllipse(t, a.arc.cx, a.arc.cy, a.arc.r, a.arc.he, a.arc.ka);
   } else {
-    DrawWorldArc(t, e.cx / f, e.cy / f, e.cr / f, e.he, tilt, s0 * kPi / 180.0, w * kPi / 180.0);
+    DrawWorldArc(t, a.arc.cx, a.arc.cy, a.arc.r, a.arc.he, a.arc.ka, a.arc.sa, a.arc.da);
   }
 }
 

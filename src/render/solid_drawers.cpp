@@ -1,10 +1,10 @@
 #include "render/solid_drawers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "data/group_scale.h"
+#include "graphics/ellipse.h"
 #include "graphics/geometry.h"
 #include "graphics/pen_brush.h"
 #include "graphics/world_draw.h"
@@ -33,50 +33,30 @@ void AddPoint(TDrawTarget& t, double x, double y) {
   t.WorldPts.push_back({x, y});
 }
 
-// Point of the ellipse (semi-axes r and r * he, tilted by ka) at parameter a.
-TGraph_Point EllipsePoint(double cx, double cy, double r, double he, double ka, double a) {
-  const double px = r * std::cos(a);
-  const double py = r * he * std::sin(a);
-  return {cx + RotateX(px, py, 0.0, 0.0, ka), cy + RotateY(px, py, 0.0, 0.0, ka)};
-}
-
-// The 73 arc points from sa over da, the parameter accumulated by addition.
-void AddArcPoints(TDrawTarget& t, double cx, double cy, double r, double he, double ka, double sa,
-                  double da) {
-  const double step = da / kArcSteps;
-  double a = sa;
-  for (int i = 0; i <= kArcSteps; ++i) {
-    const TGraph_Point p = EllipsePoint(cx, cy, r, he, ka, a);
-    AddPoint(t, p.x, p.y);
+// count points of the curve from parameter a0 on, the parameter advanced by
+// addition of step.
+void AddCurvePoints(TDrawTarget& t, const TiltFrame& frame, double r, double he, double a0,
+                    double step, int count) {
+  double a = a0;
+  for (int i = 0; i < count; ++i) {
+    t.WorldPts.push_back(frame.OnEllipse(r, he, std::cos(a), std::sin(a)));
     a += step;
   }
 }
 
-// Points of the whole curve at 0, 5, 10 ... degrees, accumulated by addition.
-void AddWholeCurve(TDrawTarget& t, double cx, double cy, double r, double he, double ka,
-                   int count) {
-  double a = 0.0;
-  for (int i = 0; i < count; ++i) {
-    const TGraph_Point p = EllipsePoint(cx, cy, r, he, ka, a);
-    AddPoint(t, p.x, p.y);
-    a += kPi / 36.0;
-  }
+// The 73 arc points from sa over da.
+void AddArcPoints(TDrawTarget& t, const TiltFrame& frame, double r, double he, double sa,
+                  double da) {
+  AddCurvePoints(t, frame, r, he, sa, da / kArcSteps, kArcSteps + 1);
+}
+
+// Points of the whole curve at 0, 5, 10 ... degrees.
+void AddWholeCurve(TDrawTarget& t, const TiltFrame& frame, double r, double he, int count) {
+  AddCurvePoints(t, frame, r, he, 0.0, kPi / 36.0, count);
 }
 
 bool IsCode(double code, double v) {
   return std::abs(code - v) <= 1e-12;
-}
-
-double Snap(double v) {
-  return 1e-8 * std::trunc(v / 1e-8 + 0.5);
-}
-
-bool SnapsToZero(double v) {
-  return Snap(v) == 0.0;
-}
-
-bool Within(double v, double a, double b) {
-  return v >= std::min(a, b) - 1e-8 && v <= std::max(a, b) + 1e-8;
 }
 
 void FillPolygon(TDrawTarget& t) {
@@ -91,87 +71,41 @@ void DrawPolyline(TDrawTarget& t) {
 
 }  // namespace
 
-int IntersectLines(double& x, double& y, double ax1, double ay1, double ax2, double ay2, double bx1,
-                   double by1, double bx2, double by2) {
-  const bool verticalA = SnapsToZero(ax1 - ax2);
-  const bool verticalB = SnapsToZero(bx1 - bx2);
-  double rx = 0.0;
-  double ry = 0.0;
-  if (verticalA && verticalB) return 0;
-  if (verticalA) {
-    const double mB = (by2 - by1) / (bx2 - bx1);
-    rx = ax1;
-    ry = by1 + mB * (ax1 - bx1);
-  } else if (verticalB) {
-    const double mA = (ay2 - ay1) / (ax2 - ax1);
-    rx = bx1;
-    ry = ay1 + mA * (bx1 - ax1);
-  } else {
-    const double mA = (ay2 - ay1) / (ax2 - ax1);
-    const double mB = (by2 - by1) / (bx2 - bx1);
-    if (SnapsToZero(mA - mB)) return 0;
-    const double qA = ay1 - mA * ax1;
-    const double qB = by1 - mB * bx1;
-    rx = (qB - qA) / (mA - mB);
-    ry = qA + mA * rx;
-  }
-  x = rx;
-  y = ry;
-  const bool inside =
-      Within(rx, ax1, ax2) && Within(ry, ay1, ay2) && Within(rx, bx1, bx2) && Within(ry, by1, by2);
-  return inside ? 1 : 2;
-}
-
 void FillWorldArc(TDrawTarget& t, int kind, double cx, double cy, double r, double he, double ka,
                   double sa, double da, double extra) {
   t.WorldPts.clear();
+  const TiltFrame frame(cx, cy, ka);
   switch (kind) {
     case kArcSolid:
       if (IsCode(extra, 100)) {
-        AddWholeCurve(t, cx, cy, r, he, ka, kArcSteps);
+        AddWholeCurve(t, frame, r, he, kArcSteps);
       } else {
-        AddArcPoints(t, cx, cy, r, he, ka, sa, da);
+        AddArcPoints(t, frame, r, he, sa, da);
         if (IsCode(extra, 0)) {
           AddPoint(t, cx, cy);
         } else if (!IsCode(extra, 5)) {
-          // Corner fillet: the corner where the tangents at both ends meet.
-          const TGraph_Point a0 = t.WorldPts.front();
-          const TGraph_Point a72 = t.WorldPts.back();
-          const double d0 = sa + ka + kPi / 2;
-          const double d1 = ka + sa + da - kPi / 2;
-          // Parallel tangents leave the corner at the centre.
-          double qx = cx;
-          double qy = cy;
-          IntersectLines(qx, qy, a0.x, a0.y, a0.x + 10 * std::cos(d0), a0.y + 10 * std::sin(d0),
-                         a72.x, a72.y, a72.x + 10 * std::cos(d1), a72.y + 10 * std::sin(d1));
-          AddPoint(t, qx, qy);
+          const TGraph_Point q = FilletCorner({cx, cy, r, he, ka, sa, da}, t.WorldPts.front(),
+                                              t.WorldPts.back(), kDrawSnap);
+          AddPoint(t, q.x, q.y);
         }
       }
       FillPolygon(t);
       return;
     case kArcStrip:
       if (IsCode(extra, 100)) {
-        AddWholeCurve(t, cx, cy, r, he, ka, kArcSteps + 1);
+        AddWholeCurve(t, frame, r, he, kArcSteps + 1);
       } else {
-        AddArcPoints(t, cx, cy, r, he, ka, sa, da);
+        AddArcPoints(t, frame, r, he, sa, da);
       }
       DrawPolyline(t);
       return;
     case kArcRingScaled:
     case kArcRingOffset: {
       const double ri = extra;
-      // The offset ring's inner flatness divides by ri; an inner radius of 0
-      // is a single point whatever its flatness.
-      double h2 = he;
-      if (kind == kArcRingOffset) h2 = ri != 0.0 ? (he * r - r) / ri + 1 : 0.0;
-      AddArcPoints(t, cx, cy, r, he, ka, sa, da);
-      const double step = da / kArcSteps;
-      double u = sa + da;
-      for (int j = 0; j <= kArcSteps; ++j) {
-        const TGraph_Point p = EllipsePoint(cx, cy, ri, h2, ka, u);
-        AddPoint(t, p.x, p.y);
-        u -= step;
-      }
+      const double h2 = kind == kArcRingOffset ? OffsetRingInnerFlatness(he, r, ri) : he;
+      AddArcPoints(t, frame, r, he, sa, da);
+      // The inner curve runs back from the end of the arc to its start.
+      AddCurvePoints(t, frame, ri, h2, sa + da, -(da / kArcSteps), kArcSteps + 1);
       FillPolygon(t);
       return;
     }

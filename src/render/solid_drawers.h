@@ -26,9 +26,4 @@ enum : int { kArcSolid = 101, kArcRingScaled = 105, kArcRingOffset = 106, kArcSt
 void FillWorldArc(TDrawTarget& t, int kind, double cx, double cy, double r, double he, double ka,
                   double sa, double da, double extra);
 
-// Intersection of the line through a1, a2 with the line through b1, b2:
-// 0 parallel (x, y untouched), 1 within both segments' extents, 2 outside.
-int IntersectLines(double& x, double& y, double ax1, double ay1, double ax2, double ay2, double bx1,
-                   double by1, double bx2, double by2);
-
 }  // namespace vesk

@@ -10,6 +10,21 @@ namespace {
 constexpr Color kRed = 0x0000FF;
 }
 
+TGraph_Point RingPoint(const TJGdata& jg, const TJwwEntText& e) {
+  const double f = GroupScale(jg, e.att.LGrp);
+  return {e.x1 / f, e.y1 / f};
+}
+
+TGraph_Point HitRingPoint(const TJGdata& jg, const TSearchStr& hit) {
+  if (hit.itp == 0 && hit.idx >= 0 && hit.idx < jg.EntTextN) {
+    return RingPoint(jg, jg.EntText[hit.idx]);
+  }
+  if (hit.itp == 1 && hit.idx >= 0 && hit.idx < jg.EntDimN) {
+    return RingPoint(jg, jg.EntDim[hit.idx].txt);
+  }
+  return {hit.x, hit.y};
+}
+
 void GLDrawMarking4(const TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard, double mr) {
   if (keyboard.EscapeHeld()) return;
   for (int i = 0; i < jg.EntTextN; ++i) {
@@ -18,8 +33,8 @@ void GLDrawMarking4(const TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
       t.canvas.SetPenColor(kRed);
       t.canvas.SetPenStyle(PenStyle::Solid);
       t.canvas.SetPenWidth(3);
-      const double f = GroupScale(jg, e.att.LGrp);
-      DrawWorldEllipse(t, e.x1 / f, e.y1 / f, mr, 1.0, 0.0);
+      const TGraph_Point c = RingPoint(jg, e);
+      DrawWorldEllipse(t, c.x, c.y, mr, 1.0, 0.0);
     }
     if (i % 10 == 0 && keyboard.EscapeHeld()) return;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/text_helpers.h"
@@ -50,6 +51,36 @@ std::u16string FindHostProgram(const ClassesRoot& classes) {
   if (type.empty()) return {};
   return HostProgramFromCommand(
       classes.DefaultValue(type + u"\\shell\\open\\command").value_or(u""));
+}
+
+THostProgram LocateHostProgram(const ClassesRoot& classes, const std::u16string& exchangeFile,
+                               const std::u16string& executableFolder) {
+  if (std::u16string path = FindHostProgram(classes); !path.empty()) {
+    return {std::move(path), HostSource::kRegistry};
+  }
+  const std::u16string exchange = WindowsFileName(exchangeFile);
+  const std::u16string executable = WindowsFileName(executableFolder);
+  const std::pair<std::u16string, HostSource> folders[] = {
+      {exchange.empty() ? exchange : FolderPart(exchange), HostSource::kExchangeFolder},
+      {executable.empty() ? executable : AddPathDelimiter(executable),
+       HostSource::kExecutableFolder},
+  };
+  for (const auto& [folder, source] : folders) {
+    std::u16string path = folder + std::u16string(kHostProgramName);
+    if (!folder.empty() && FileExists(path)) return {std::move(path), source};
+  }
+  return {};
+}
+
+std::u16string HostProgramLabel(const THostProgram& host) {
+  switch (host.source) {
+    case HostSource::kExchangeFolder:
+      return host.path + u"（関連付けなし：交換ファイルのフォルダ）";
+    case HostSource::kExecutableFolder:
+      return host.path + u"（関連付けなし：本プログラムのフォルダ）";
+    default:
+      return host.path;
+  }
 }
 
 std::u16string ReadAutoSaveDir(const std::u16string& settingsFile) {

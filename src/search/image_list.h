@@ -1,5 +1,5 @@
-// The result list of the image search: which file each image reference names and whether it is
-// there.
+// What the result list's panel shows besides the list: the drawing-file label and the message
+// about a missing auto-save folder.
 #pragma once
 
 #include <string>
@@ -15,11 +15,5 @@ inline constexpr std::u16string_view kMissingAutoSaveDirMessage =
 
 // What the drawing-file label shows: the drawing's path, or "(新規)" for a new drawing.
 std::u16string DrawingLabel(const TJGdata& jg);
-
-// The list line of one image reference: its file name and a mark, "　○" found, "　×" missing,
-// "　？" relative in a new drawing, followed by "※" for a network path. Relative names resolve
-// against the drawing label's folder, "%temp%" names against the packing folder packDir.
-std::u16string ImageRefLine(std::u16string_view s, std::u16string_view drawingLabel,
-                            std::u16string_view packDir);
 
 }  // namespace vesk

@@ -1,18 +1,7 @@
 # Runs vesk-cli dump end to end. Invoked as
 #   cmake -DCLI=<vesk-cli> -DEXAMPLE=<examples/JWC_TEMP.TXT> -DHOST=<fixtures/host> -DWORK=<dir> -P dump_checks.cmake
 
-function(run_cli)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(rc "${rc}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what}: got '${actual}', expected '${expected}'")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_checks.cmake)
 
 function(expect_json what path expected)
   string(JSON value GET "${out}" ${path})

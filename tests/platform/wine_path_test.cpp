@@ -65,6 +65,22 @@ TEST_F(WinePathTest, RelativeHostAndUnmappablePaths) {
   EXPECT_EQ(MapWindowsPath(u"C:\\a.jpg", fs::path()), std::nullopt);
 }
 
+TEST_F(WinePathTest, HostPathsAreNamedThroughTheDriveThatHoldsThem) {
+  const fs::path file = prefix_.Write("drive_c/jwbat/JWC_TEMP.TXT");
+  fs::create_directory_symlink("../drive_c/jwbat", prefix_.Root() / "dosdevices" / "j:");
+  EXPECT_EQ(UnmapHostPath(prefix_.Root() / "drive_c" / "jww" / "a.txt", prefix_.Root()),
+            u"C:\\jww\\a.txt");
+  EXPECT_EQ(UnmapHostPath(prefix_.DriveC(), prefix_.Root()), u"C:\\");
+  EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"J:\\JWC_TEMP.TXT");  // the closer drive
+  EXPECT_EQ(UnmapHostPath(prefix_.Root() / "system.reg", prefix_.Root()), std::nullopt);
+  EXPECT_EQ(UnmapHostPath(file, fs::path()), std::nullopt);
+
+  const fs::path old = fs::current_path();
+  fs::current_path(prefix_.DriveC());
+  EXPECT_EQ(UnmapHostPath("jwbat/../x/y.txt", prefix_.Root()), u"C:\\x\\y.txt");
+  fs::current_path(old);
+}
+
 // Below a missing folder the names are kept as written. A path of a hundred thousand names maps
 // in one pass (mapping used to copy the whole path at every name, which took hours here).
 TEST_F(WinePathTest, LongPathsBelowAMissingFolderMapAsWritten) {

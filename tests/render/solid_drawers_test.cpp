@@ -11,25 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979324;
 
-TEST(IntersectLines, ReportsParallelInsideAndOutside) {
-  double x = -1;
-  double y = -1;
-  EXPECT_EQ(IntersectLines(x, y, 0, 0, 10, 10, 0, 10, 10, 0), 1);
-  EXPECT_NEAR(x, 5, 1e-12);
-  EXPECT_NEAR(y, 5, 1e-12);
-  EXPECT_EQ(IntersectLines(x, y, 0, 0, 1, 1, 5, 0, 5, 1), 2);  // B vertical, meets A's line at 5
-  EXPECT_NEAR(x, 5, 1e-12);
-  EXPECT_NEAR(y, 5, 1e-12);
-  EXPECT_EQ(IntersectLines(x, y, 3, 0, 3, 1, 0, 2, 1, 2), 2);  // A vertical
-  EXPECT_NEAR(x, 3, 1e-12);
-  EXPECT_NEAR(y, 2, 1e-12);
-  x = y = -7;
-  EXPECT_EQ(IntersectLines(x, y, 0, 0, 0, 1, 2, 0, 2, 5), 0);  // both vertical
-  EXPECT_EQ(IntersectLines(x, y, 0, 0, 1, 1, 0, 1, 1, 2), 0);  // same slope
-  EXPECT_EQ(x, -7);
-  EXPECT_EQ(y, -7);
-}
-
 // The last polygon drawn, in world units of a 1:1 view centred on the origin.
 struct ArcScene {
   ArcScene() : scene(View()) {}

@@ -101,5 +101,32 @@ TEST(HitMarkings, EscapeStopsBeforeTheFirstRingAndAtEveryTenthText) {
   }
 }
 
+TEST(HitRingPoint, WhereTheRingOfTheHitsTextIsDrawn) {
+  TJGdata jg;
+  jg.LGrpScale[2] = 50;
+  AddText(jg, u"^@BMa.jpg", 1000, 500).att.LGrp = 2;
+  TJwwEntDim& d = jg.AppendEnt(kKindDim, jg.EntDim, jg.EntDimN);
+  d.txt.att.LGrp = 2;
+  d.txt.x1 = 100;
+  d.txt.y1 = -50;
+  struct Case {
+    TSearchStr hit;
+    double x, y;
+  } const cases[] = {
+      {{0, 0, 1000, 500, u""}, 20, 10},
+      {{1, 0, 100, -50, u""}, 2, -1},
+      // A hit that names no entity keeps its stored point.
+      {{0, 1, 7, 8, u""}, 7, 8},
+      {{1, -1, 7, 8, u""}, 7, 8},
+  };
+  for (const Case& c : cases) {
+    const TGraph_Point p = HitRingPoint(jg, c.hit);
+    EXPECT_EQ(p.x, c.x) << c.hit.itp << " " << c.hit.idx;
+    EXPECT_EQ(p.y, c.y) << c.hit.itp << " " << c.hit.idx;
+  }
+  jg.Zusun = true;
+  EXPECT_EQ(HitRingPoint(jg, cases[0].hit).x, 1000);
+}
+
 }  // namespace
 }  // namespace vesk

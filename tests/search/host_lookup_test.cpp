@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "host_env.h"
+#include "platform/registry.h"
 #include "platform/utf8.h"
 #include "platform/wine_registry.h"
 
@@ -76,6 +77,52 @@ TEST(HostLookup, FindHostProgramInAWinePrefix) {
                "[Software\\\\Classes\\\\Jwwin.Document\\\\shell\\\\open\\\\command]\n"
                "@=\"\\\"C:\\\\Program Files\\\\Jw_cad\\\\Jw_win.exe\\\" \\\"%1\\\"\"\n");
   EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"C:\\Program Files\\Jw_cad\\Jw_win.exe");
+}
+
+// Without a ".jww" association a copied host is looked for beside the exchange file, then beside
+// this program; the registry wins whenever it names a program.
+TEST(HostLookup, LocateHostProgramFallsBackToJwWinExeWithoutAnAssociation) {
+  const struct {
+    bool registered, besideExchange, besideExecutable;
+    std::u16string path;
+    HostSource source;
+    std::u16string label;
+  } cases[] = {
+      {true, true, true, u"C:\\JWW\\Jw_win.exe", HostSource::kRegistry, u"C:\\JWW\\Jw_win.exe"},
+      {false, true, true, u"C:\\jwbat\\Jw_win.exe", HostSource::kExchangeFolder,
+       u"C:\\jwbat\\Jw_win.exe（関連付けなし：交換ファイルのフォルダ）"},
+      {false, false, true, u"C:\\vesk\\Jw_win.exe", HostSource::kExecutableFolder,
+       u"C:\\vesk\\Jw_win.exe（関連付けなし：本プログラムのフォルダ）"},
+      {false, false, false, u"", HostSource::kNone, u""},
+  };
+  for (const auto& c : cases) {
+    TestPrefix prefix;
+    if (c.registered) testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+    const std::filesystem::path exchange = prefix.Write("drive_c/jwbat/JWC_TEMP.TXT");
+    prefix.MakeFolder("drive_c/vesk");
+    if (c.besideExchange) prefix.Write("drive_c/jwbat/jw_win.EXE");  // any case, as on Windows
+    if (c.besideExecutable) prefix.Write("drive_c/vesk/Jw_win.exe");
+    const auto classes = OpenClassesRoot();
+    for (const std::u16string& exchangeName :
+         {FromUtf8(exchange.string()), std::u16string(u"C:\\jwbat\\JWC_TEMP.TXT")}) {
+      const THostProgram host =
+          LocateHostProgram(*classes, exchangeName, FromUtf8((prefix.DriveC() / "vesk").string()));
+      EXPECT_EQ(ToUtf8(host.path), ToUtf8(c.path)) << ToUtf8(exchangeName);
+      EXPECT_EQ(host.source, c.source);
+      EXPECT_EQ(ToUtf8(HostProgramLabel(host)), ToUtf8(c.label));
+    }
+  }
+}
+
+TEST(HostLookup, LocateHostProgramIgnoresFoldersNoDriveHolds) {
+  TestPrefix prefix;
+  prefix.Write("outside/Jw_win.exe");
+  prefix.Write("outside/JWC_TEMP.TXT");
+  const std::u16string outside = FromUtf8((prefix.Root() / "outside").string());
+  const THostProgram host =
+      LocateHostProgram(*OpenClassesRoot(), outside + u"/JWC_TEMP.TXT", outside);
+  EXPECT_EQ(host.source, HostSource::kNone);
+  EXPECT_EQ(host.path, u"");
 }
 
 TEST(HostLookup, ReadAutoSaveDir) {

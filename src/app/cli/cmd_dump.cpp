@@ -20,15 +20,9 @@ int RunDump(const Args& args) {
   }
   TJGdata jg;
   if (!LoadExchangeFile(ExchangeFilePath(file), jg)) return kExitFailure;
-  nlohmann::ordered_json json = ContainerJson(jg);
   TExtents extents;
   GetMinMaxZahyo(jg, extents);
-  json["ZahyoMinX"] = extents.ZahyoMinX;
-  json["ZahyoMinY"] = extents.ZahyoMinY;
-  json["ZahyoMaxX"] = extents.ZahyoMaxX;
-  json["ZahyoMaxY"] = extents.ZahyoMaxY;
-  std::cout << json.dump(1) << '\n';
-  return std::cout.flush() ? kExitOk : kExitFailure;
+  return WriteContainerJson(std::cout, jg, extents) ? kExitOk : kExitFailure;
 }
 
 }  // namespace vesk::cli

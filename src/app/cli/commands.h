@@ -22,6 +22,7 @@ struct Command {
 };
 
 int RunDump(const Args& args);
+int RunHostPath(const Args& args);
 int RunList(const Args& args);
 int RunRender(const Args& args);
 

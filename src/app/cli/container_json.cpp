@@ -1,171 +1,210 @@
 #include "app/cli/container_json.h"
 
-#include <string>
-
-#include "platform/utf8.h"
+#include "app/cli/json_writer.h"
 
 namespace vesk::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json Text(const std::u16string& text) {
-  return ToUtf8(text);
+void Write(JsonWriter& w, const TJwwEntAttr& a) {
+  w.BeginObject();
+  w.Members("IPNo", a.IPNo, "LGrp", a.LGrp, "Lay", a.Lay, "Col", a.Col, "Ltp", a.Ltp, "Wid", a.Wid,
+            "Attr", a.Attr);
+  w.EndObject();
 }
 
-Json Attr(const TJwwEntAttr& a) {
-  return Json{{"IPNo", a.IPNo}, {"LGrp", a.LGrp}, {"Lay", a.Lay},  {"Col", a.Col},
-              {"Ltp", a.Ltp},   {"Wid", a.Wid},   {"Attr", a.Attr}};
+// Opens a record's object with its attributes.
+void Begin(JsonWriter& w, const TJwwEntAttr& a) {
+  w.BeginObject();
+  w.Key("att");
+  Write(w, a);
 }
 
-Json Record(const TJwwEntLine& r) {
-  return Json{{"att", Attr(r.att)}, {"CrvNo", r.CrvNo}, {"x1", r.x1},
-              {"y1", r.y1},         {"x2", r.x2},       {"y2", r.y2}};
+void Write(JsonWriter& w, const TJwwEntLine& r) {
+  Begin(w, r.att);
+  w.Members("CrvNo", r.CrvNo, "x1", r.x1, "y1", r.y1, "x2", r.x2, "y2", r.y2);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntCircle& r) {
-  return Json{{"att", Attr(r.att)}, {"cx", r.cx}, {"cy", r.cy}, {"cr", r.cr}};
+void Write(JsonWriter& w, const TJwwEntCircle& r) {
+  Begin(w, r.att);
+  w.Members("cx", r.cx, "cy", r.cy, "cr", r.cr);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntArc& r) {
-  return Json{{"att", Attr(r.att)}, {"cx", r.cx}, {"cy", r.cy}, {"cr", r.cr},
-              {"sa", r.sa},         {"ea", r.ea}, {"he", r.he}, {"ka", r.ka}};
+void Write(JsonWriter& w, const TJwwEntArc& r) {
+  Begin(w, r.att);
+  w.Members("cx", r.cx, "cy", r.cy, "cr", r.cr, "sa", r.sa, "ea", r.ea, "he", r.he, "ka", r.ka);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntText& r) {
-  return Json{{"att", Attr(r.att)}, {"no", r.no}, {"cc", r.cc}, {"cn", r.cn},
-              {"mw", r.mw},         {"mh", r.mh}, {"md", r.md}, {"x1", r.x1},
-              {"y1", r.y1},         {"x2", r.x2}, {"y2", r.y2}, {"fo", Text(r.fo)},
-              {"st", Text(r.st)}};
+void Write(JsonWriter& w, const TJwwEntText& r) {
+  Begin(w, r.att);
+  w.Members("no", r.no, "cc", r.cc, "cn", r.cn, "mw", r.mw, "mh", r.mh, "md", r.md, "x1", r.x1,
+            "y1", r.y1, "x2", r.x2, "y2", r.y2, "fo", r.fo, "st", r.st);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntPnt& r) {
-  return Json{{"att", Attr(r.att)}, {"px", r.px}, {"py", r.py}};
+void Write(JsonWriter& w, const TJwwEntPnt& r) {
+  Begin(w, r.att);
+  w.Members("px", r.px, "py", r.py);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntMark& r) {
-  return Json{{"att", Attr(r.att)}, {"px", r.px},   {"py", r.py},
-              {"bai", r.bai},       {"ang", r.ang}, {"cod", r.cod}};
+void Write(JsonWriter& w, const TJwwEntMark& r) {
+  Begin(w, r.att);
+  w.Members("px", r.px, "py", r.py, "bai", r.bai, "ang", r.ang, "cod", r.cod);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntDim& r) {
-  return Json{{"att", Attr(r.att)}, {"lin", Record(r.lin)}, {"txt", Record(r.txt)}};
+void Write(JsonWriter& w, const TJwwEntDim& r) {
+  Begin(w, r.att);
+  w.Key("lin");
+  Write(w, r.lin);
+  w.Key("txt");
+  Write(w, r.txt);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntBlk& r) {
-  return Json{{"att", Attr(r.att)}, {"px", r.px}, {"py", r.py}, {"nam", Text(r.nam)}};
+void Write(JsonWriter& w, const TJwwEntBlk& r) {
+  Begin(w, r.att);
+  w.Members("px", r.px, "py", r.py, "nam", r.nam);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntSld2& r) {
-  return Json{{"att", Attr(r.att)}, {"Color", r.Color}, {"x1", r.x1},
-              {"y1", r.y1},         {"x2", r.x2},       {"y2", r.y2}};
+void Write(JsonWriter& w, const TJwwEntSld2& r) {
+  Begin(w, r.att);
+  w.Members("Color", r.Color, "x1", r.x1, "y1", r.y1, "x2", r.x2, "y2", r.y2);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntSld3& r) {
-  return Json{{"att", Attr(r.att)}, {"Color", r.Color}, {"x1", r.x1}, {"y1", r.y1},
-              {"x2", r.x2},         {"y2", r.y2},       {"x3", r.x3}, {"y3", r.y3}};
+void Write(JsonWriter& w, const TJwwEntSld3& r) {
+  Begin(w, r.att);
+  w.Members("Color", r.Color, "x1", r.x1, "y1", r.y1, "x2", r.x2, "y2", r.y2, "x3", r.x3, "y3",
+            r.y3);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntSld4& r) {
-  return Json{{"att", Attr(r.att)}, {"Color", r.Color}, {"x1", r.x1}, {"y1", r.y1}, {"x2", r.x2},
-              {"y2", r.y2},         {"x3", r.x3},       {"y3", r.y3}, {"x4", r.x4}, {"y4", r.y4}};
+void Write(JsonWriter& w, const TJwwEntSld4& r) {
+  Begin(w, r.att);
+  w.Members("Color", r.Color, "x1", r.x1, "y1", r.y1, "x2", r.x2, "y2", r.y2, "x3", r.x3, "y3",
+            r.y3, "x4", r.x4, "y4", r.y4);
+  w.EndObject();
 }
 
-Json Record(const TJwwEntSldC& r) {
-  return Json{{"att", Attr(r.att)}, {"Color", r.Color}, {"cx", r.cx}, {"cy", r.cy}, {"cr", r.cr},
-              {"he", r.he},         {"ka", r.ka},       {"sa", r.sa}, {"da", r.da}, {"fl", r.fl}};
+// The fields that circular and ring-type solids share, up to their last one.
+template <class T>
+void WriteRoundSolid(JsonWriter& w, const T& r) {
+  Begin(w, r.att);
+  w.Members("Color", r.Color, "cx", r.cx, "cy", r.cy, "cr", r.cr, "he", r.he, "ka", r.ka, "sa",
+            r.sa, "da", r.da);
 }
 
-Json Record(const TJwwEntSldD& r) {
-  return Json{{"att", Attr(r.att)}, {"Color", r.Color}, {"cx", r.cx}, {"cy", r.cy}, {"cr", r.cr},
-              {"he", r.he},         {"ka", r.ka},       {"sa", r.sa}, {"da", r.da}, {"ri", r.ri}};
+void Write(JsonWriter& w, const TJwwEntSldC& r) {
+  WriteRoundSolid(w, r);
+  w.Member("fl", r.fl);
+  w.EndObject();
+}
+
+void Write(JsonWriter& w, const TJwwEntSldD& r) {
+  WriteRoundSolid(w, r);
+  w.Member("ri", r.ri);
+  w.EndObject();
 }
 
 template <class T>
-void AddList(Json& out, const char* count_key, int count, const char* list_key,
-             const EntArray<T>& list) {
-  out[count_key] = count;
-  Json records = Json::array();
+void WriteList(JsonWriter& w, const char* countKey, int count, const char* listKey,
+               const EntArray<T>& list) {
+  w.Member(countKey, count);
+  w.Key(listKey);
+  w.BeginArray();
   for (int k = 0; k < count; ++k)
-    records.push_back(Record(list[k]));
-  out[list_key] = std::move(records);
+    Write(w, list[k]);
+  w.EndArray();
 }
 
-template <class Range, class Convert>
-Json Array(const Range& range, std::size_t first, Convert convert) {
-  Json out = Json::array();
+// The entries of a table from `first` on.
+template <class Range>
+void WriteArray(JsonWriter& w, const char* key, const Range& range, std::size_t first) {
+  w.Key(key);
+  w.BeginArray();
   for (std::size_t k = first; k < range.size(); ++k)
-    out.push_back(convert(range[k]));
-  return out;
+    w.Value(range[k]);
+  w.EndArray();
 }
 
 }  // namespace
 
-Json ContainerJson(const TJGdata& jg) {
-  const auto same = [](const auto& v) { return v; };
-  Json out;
-  out["MojiCode"] = jg.MojiCode;
-  out["Jikukaku"] = jg.Jikukaku;
-  out["ZumenFile"] = Text(jg.ZumenFile);
-  out["LGrpScale"] = Array(jg.LGrpScale, 0, same);
-  out["ZumenXsize"] = jg.ZumenXsize;
-  out["ZumenYsize"] = jg.ZumenYsize;
-  out["Mojisyu"] = Array(jg.Mojisyu, 1, [](const TMojisyu& m) {
-    return Json{{"w", m.w}, {"h", m.h}, {"d", m.d}, {"c", m.c}};
-  });
-  out["RGB"] = Array(jg.RGB, 1, same);
-  out["Zusun"] = jg.Zusun;
-  out["AreaX1"] = jg.AreaX1;
-  out["AreaY1"] = jg.AreaY1;
-  out["AreaX2"] = jg.AreaX2;
-  out["AreaY2"] = jg.AreaY2;
-  out["CurLGrp"] = jg.CurLGrp;
-  out["CurLay"] = jg.CurLay;
-  out["CurCol"] = jg.CurCol;
-  out["CurLtp"] = jg.CurLtp;
-  out["CurWid"] = jg.CurWid;
-  out["CurMjs"] = jg.CurMjs;
-  out["CurMjsW"] = jg.CurMjsW;
-  out["CurMjsH"] = jg.CurMjsH;
-  out["CurMjsD"] = jg.CurMjsD;
-  out["CurMjsC"] = jg.CurMjsC;
-  out["CurFont"] = Text(jg.CurFont);
-  Json points = Json::array();
+bool WriteContainerJson(std::ostream& out, const TJGdata& jg, const TExtents& extents) {
+  JsonWriter w(out, 1);
+  w.BeginObject();
+  w.Members("MojiCode", jg.MojiCode, "Jikukaku", jg.Jikukaku, "ZumenFile", jg.ZumenFile);
+  WriteArray(w, "LGrpScale", jg.LGrpScale, 0);
+  w.Members("ZumenXsize", jg.ZumenXsize, "ZumenYsize", jg.ZumenYsize);
+  w.Key("Mojisyu");
+  w.BeginArray();
+  for (std::size_t k = 1; k < jg.Mojisyu.size(); ++k) {
+    const TMojisyu& m = jg.Mojisyu[k];
+    w.BeginObject();
+    w.Members("w", m.w, "h", m.h, "d", m.d, "c", m.c);
+    w.EndObject();
+  }
+  w.EndArray();
+  WriteArray(w, "RGB", jg.RGB, 1);
+  w.Members("Zusun", jg.Zusun, "AreaX1", jg.AreaX1, "AreaY1", jg.AreaY1, "AreaX2", jg.AreaX2,
+            "AreaY2", jg.AreaY2, "CurLGrp", jg.CurLGrp, "CurLay", jg.CurLay, "CurCol", jg.CurCol,
+            "CurLtp", jg.CurLtp, "CurWid", jg.CurWid, "CurMjs", jg.CurMjs, "CurMjsW", jg.CurMjsW,
+            "CurMjsH", jg.CurMjsH, "CurMjsD", jg.CurMjsD, "CurMjsC", jg.CurMjsC, "CurFont",
+            jg.CurFont);
+  w.Key("IPoints");
+  w.BeginArray();
   for (std::size_t p = 0; p < jg.IPoints.size(); ++p) {
     const TJwwIndPoint& ip = jg.IPoints[p];
     if (!ip.flg) continue;
-    points.push_back(Json{{"no", p}, {"flg", ip.flg}, {"x", ip.x}, {"y", ip.y}, {"sta", ip.sta}});
+    w.BeginObject();
+    w.Members("no", p, "flg", ip.flg, "x", ip.x, "y", ip.y, "sta", ip.sta);
+    w.EndObject();
   }
-  out["IPoints"] = std::move(points);
-  out["IPointN"] = jg.IPointN;
-  out["WidF"] = jg.WidF;
-  out["LGrpStat"] = Array(jg.LGrpStat, 0, same);
-  out["LGrpName"] = Array(jg.LGrpName, 0, Text);
-  out["LayStat"] = Array(jg.LayStat, 0, same);
-  out["LayName"] = Array(jg.LayName, 0, Text);
+  w.EndArray();
+  w.Members("IPointN", jg.IPointN, "WidF", jg.WidF);
+  WriteArray(w, "LGrpStat", jg.LGrpStat, 0);
+  WriteArray(w, "LGrpName", jg.LGrpName, 0);
+  WriteArray(w, "LayStat", jg.LayStat, 0);
+  WriteArray(w, "LayName", jg.LayName, 0);
 
-  out["EntN"] = jg.EntN;
-  Json order = Json::array();
-  for (int k = 0; k < jg.EntN; ++k)
-    order.push_back(Json::array({jg.EntNo[k].yn, jg.EntNo[k].no}));
-  out["EntNo"] = std::move(order);
-  AddList(out, "EntLineN", jg.EntLineN, "EntLine", jg.EntLine);
-  out["EntSunLine"] = Record(jg.EntSunLine);
-  AddList(out, "EntCircN", jg.EntCircN, "EntCirc", jg.EntCirc);
-  AddList(out, "EntArcN", jg.EntArcN, "EntArc", jg.EntArc);
-  AddList(out, "EntTextN", jg.EntTextN, "EntText", jg.EntText);
-  AddList(out, "EntPntN", jg.EntPntN, "EntPnt", jg.EntPnt);
-  AddList(out, "EntMarkN", jg.EntMarkN, "EntMark", jg.EntMark);
-  AddList(out, "EntDimN", jg.EntDimN, "EntDim", jg.EntDim);
-  AddList(out, "EntBlkN", jg.EntBlkN, "EntBlk", jg.EntBlk);
-  AddList(out, "EntSld2N", jg.EntSld2N, "EntSld2", jg.EntSld2);
-  AddList(out, "EntSld3N", jg.EntSld3N, "EntSld3", jg.EntSld3);
-  AddList(out, "EntSld4N", jg.EntSld4N, "EntSld4", jg.EntSld4);
-  AddList(out, "EntSldCN", jg.EntSldCN, "EntSldC", jg.EntSldC);
-  AddList(out, "EntSldEN", jg.EntSldEN, "EntSldE", jg.EntSldE);
-  AddList(out, "EntSldON", jg.EntSldON, "EntSldO", jg.EntSldO);
-  AddList(out, "EntSldGN", jg.EntSldGN, "EntSldG", jg.EntSldG);
-  return out;
+  w.Member("EntN", jg.EntN);
+  w.Key("EntNo");
+  w.BeginArray();
+  for (int k = 0; k < jg.EntN; ++k) {
+    w.BeginArray();
+    w.Value(jg.EntNo[k].yn);
+    w.Value(jg.EntNo[k].no);
+    w.EndArray();
+  }
+  w.EndArray();
+  WriteList(w, "EntLineN", jg.EntLineN, "EntLine", jg.EntLine);
+  w.Key("EntSunLine");
+  Write(w, jg.EntSunLine);
+  WriteList(w, "EntCircN", jg.EntCircN, "EntCirc", jg.EntCirc);
+  WriteList(w, "EntArcN", jg.EntArcN, "EntArc", jg.EntArc);
+  WriteList(w, "EntTextN", jg.EntTextN, "EntText", jg.EntText);
+  WriteList(w, "EntPntN", jg.EntPntN, "EntPnt", jg.EntPnt);
+  WriteList(w, "EntMarkN", jg.EntMarkN, "EntMark", jg.EntMark);
+  WriteList(w, "EntDimN", jg.EntDimN, "EntDim", jg.EntDim);
+  WriteList(w, "EntBlkN", jg.EntBlkN, "EntBlk", jg.EntBlk);
+  WriteList(w, "EntSld2N", jg.EntSld2N, "EntSld2", jg.EntSld2);
+  WriteList(w, "EntSld3N", jg.EntSld3N, "EntSld3", jg.EntSld3);
+  WriteList(w, "EntSld4N", jg.EntSld4N, "EntSld4", jg.EntSld4);
+  WriteList(w, "EntSldCN", jg.EntSldCN, "EntSldC", jg.EntSldC);
+  WriteList(w, "EntSldEN", jg.EntSldEN, "EntSldE", jg.EntSldE);
+  WriteList(w, "EntSldON", jg.EntSldON, "EntSldO", jg.EntSldO);
+  WriteList(w, "EntSldGN", jg.EntSldGN, "EntSldG", jg.EntSldG);
+  w.Members("ZahyoMinX", extents.ZahyoMinX, "ZahyoMinY", extents.ZahyoMinY, "ZahyoMaxX",
+            extents.ZahyoMaxX, "ZahyoMaxY", extents.ZahyoMaxY);
+  w.EndObject();
+  w.Finish();
+  out << '\n';
+  out.flush();
+  return static_cast<bool>(out);
 }
 
 }  // namespace vesk::cli

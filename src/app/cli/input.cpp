@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/text_helpers.h"
+#include "jww/jww_file.h"
 #include "platform/executable_path.h"
 #include "platform/utf8.h"
 
@@ -22,6 +23,13 @@ bool LoadExchangeFile(const std::string& path, TJGdata& jg) {
     std::error_code error;
     const bool exists = std::filesystem::exists(std::filesystem::u8path(path), error);
     std::cerr << "vesk-cli: " << path << (exists ? ": not a file\n" : ": no such file\n");
+    return false;
+  }
+  if (IsJwwFile(name)) {
+    JwwContents contents;
+    std::string message;
+    if (ReadJwwFile(name, jg, contents, message)) return true;
+    std::cerr << "vesk-cli: " << message << '\n';
     return false;
   }
   if (!jg.OpenTempFile(name)) {

@@ -11,11 +11,13 @@ namespace vesk::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"list", "[FILE] [--labels]",
+    {"list", "[FILE...] [--format text|json|csv] [--labels] [--fail-on-missing]",
      "the image references and their status marks, as the search lists them", RunList},
     {"render", "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]",
      "the preview as the window first shows it, as a PNG picture", RunRender},
     {"dump", "[FILE]", "the loaded drawing container as JSON", RunDump},
+    {"host-path", "WINDOWS_PATH", "the host file that a Windows path names in the Wine prefix",
+     RunHostPath},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -23,6 +25,8 @@ void PrintHelp(std::ostream& out) {
          "\n"
          "Reads the exchange file that Jw_cad writes for an external transformation\n"
          "(FILE; by default JWC_TEMP.TXT beside this program) and works on the selection.\n"
+         "FILE may also be a Jw_cad drawing (.jww, recognised by its content): then the\n"
+         "whole drawing is read, without its hidden layers.\n"
          "\n"
          "commands:\n";
   for (const Command& c : kCommands) {
@@ -35,8 +39,9 @@ void PrintHelp(std::ostream& out) {
   out << "\n"
          "  --help, -h                        this text\n"
          "\n"
-         "exit status: 0 on success, 2 on a usage error or when the exchange file\n"
-         "is missing or cannot be read.\n";
+         "exit status: 0 on success, 2 on a usage error or when an exchange file\n"
+         "or drawing is missing or cannot be read; list --fail-on-missing gives 1 when\n"
+         "a picture is missing (×) or cannot be located (？).\n";
 }
 
 bool IsHelp(std::string_view arg) {

@@ -1,0 +1,104 @@
+#include "app/cli/reference_writers.h"
+
+#include <string_view>
+#include <variant>
+
+#include "app/cli/json_writer.h"
+#include "platform/utf8.h"
+
+namespace vesk::cli {
+
+namespace {
+
+using Cell = std::variant<std::string, double>;
+
+// The fields of a record, in output order; a new field is one more line here.
+struct Column {
+  const char* name;
+  Cell (*value)(const TImageResolution& r);
+};
+
+constexpr Column kColumns[] = {
+    {"text", [](const TImageResolution& r) -> Cell { return ToUtf8(r.name); }},
+    {"kind", [](const TImageResolution& r) -> Cell { return std::string(KindName(r.kind)); }},
+    {"tested_path", [](const TImageResolution& r) -> Cell { return ToUtf8(r.testedPath); }},
+    {"host_path", [](const TImageResolution& r) -> Cell { return ToUtf8(r.hostPath); }},
+    {"mark", [](const TImageResolution& r) -> Cell { return ToUtf8(r.mark); }},
+    {"reason", [](const TImageResolution& r) -> Cell { return std::string(ReasonName(r.reason)); }},
+    {"width", [](const TImageResolution& r) -> Cell { return r.width; }},
+    {"height", [](const TImageResolution& r) -> Cell { return r.height; }},
+    {"ring_x", [](const TImageResolution& r) -> Cell { return r.ringX; }},
+    {"ring_y", [](const TImageResolution& r) -> Cell { return r.ringY; }},
+};
+
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& files,
+                         bool withFile) {
+  JsonWriter w(out, 2);
+  w.BeginArray();
+  for (const FileReferences& file : files) {
+    for (const TImageResolution& r : file.references) {
+      w.BeginObject();
+      if (withFile) w.Member("file", std::string_view(file.file));
+      for (const Column& column : kColumns) {
+        w.Key(column.name);
+        std::visit([&w](const auto& v) { w.Value(v); }, column.value(r));
+      }
+      w.EndObject();
+    }
+  }
+  w.EndArray();
+  w.Finish();
+  out << '\n';
+}
+
+void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& files,
+                        bool withFile) {
+  std::string line;
+  bool firstField = true;
+  const auto endLine = [&] {
+    line += "\r\n";
+    out << line;
+    line.clear();
+    firstField = true;
+  };
+  const auto add = [&](std::string_view field) {
+    if (!firstField) line += ',';
+    firstField = false;
+    line += CsvField(field);
+  };
+  if (withFile) add("file");
+  for (const Column& column : kColumns)
+    add(column.name);
+  endLine();
+  for (const FileReferences& file : files) {
+    for (const TImageResolution& r : file.references) {
+      if (withFile) add(file.file);
+      for (const Column& column : kColumns) {
+        const Cell cell = column.value(r);
+        if (const std::string* text = std::get_if<std::string>(&cell)) {
+          add(*text);
+        } else {
+          std::string number;
+          AppendNumber(number, std::get<double>(cell));
+          add(number);
+        }
+      }
+      endLine();
+    }
+  }
+}
+
+}  // namespace vesk::cli

@@ -1,0 +1,207 @@
+#include "app/element_pick.h"
+
+#include <initializer_list>
+
+#include "data/group_scale.h"
+#include "graphics/curve_hits.h"
+#include "graphics/ellipse.h"
+#include "graphics/pen_brush.h"
+#include "graphics/world_draw.h"
+
+namespace vesk {
+
+namespace {
+
+// Shape codes of the curved solids.
+constexpr int kWholeDisc = 100;
+constexpr int kSector = 0;
+constexpr int kSegment = 5;
+
+class Picker {
+ public:
+  Picker(const TJGdata& jg, double x, double y, double t) : jg_(jg), m_{x, y}, t_(t) {}
+
+  double Scale(int lgrp) const { return GroupScale(jg_, lgrp); }
+
+  // The first of the stored points (x, y pairs) near the mouse.
+  bool AnyPoint(int lgrp, std::initializer_list<double> xy) {
+    const double f = Scale(lgrp);
+    for (auto it = xy.begin(); it != xy.end(); it += 2) {
+      const TGraph_Point p{it[0] / f, it[1] / f};
+      if (IsNearPoint(p, m_, t_)) {
+        pick = p;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool Circle(const TJwwEntCircle& e) {
+    const double f = Scale(e.att.LGrp);
+    const TEllipseArc c{e.cx / f, e.cy / f, e.cr / f, 1.0, 0.0, 0.0, 2 * kPi};
+    return WithinReach(c, 0, 0, m_, t_) && HitCurve(true, c, m_, t_, pick);
+  }
+
+  bool Arc(const TJwwEntArc& e) {
+    const TRecordArc a = ArcFromRecord(e, Scale(e.att.LGrp));
+    return WithinReach(a.arc, 0, 0, m_, t_) && HitCurve(a.whole, a.arc, m_, t_, pick);
+  }
+
+  bool CurvedSolid(const TJwwEntSldC& e) {
+    const TEllipseArc c = Curve(e);
+    switch (e.fl) {
+      case kWholeDisc:
+        if (!WithinReach(c, 0, 0, m_, t_) || !InEllipse(c, m_, t_)) return false;
+        if (!HitEllipse(c, m_, t_, pick)) pick = Centre(c);
+        return true;
+      case kSector:
+        return WithinReach(c, 0, 0, m_, t_) && Region(c, InSector(c, m_, t_));
+      case kSegment:
+        return WithinReach(c, 0, 0, m_, t_) && Region(c, InSegment(c, m_, t_));
+      default:
+        return Fillet(c);
+    }
+  }
+
+  bool ArcStrip(const TJwwEntSldC& e) {
+    const TEllipseArc c = Curve(e);
+    if (!WithinReach(c, 0, 0, m_, t_)) return false;
+    return e.fl != 0 ? HitEllipse(c, m_, t_, pick) : HitEllipseArc(c, m_, t_, pick);
+  }
+
+  bool Ring(const TJwwEntSldD& e, bool offset) {
+    const TEllipseArc c = Curve(e);
+    const double ri = e.ri / Scale(e.att.LGrp);
+    const double ki = offset ? OffsetRingInnerFlatness(c.he, c.r, ri) : c.he;
+    if (!WithinReach(c, ri, ki, m_, t_)) return false;
+    const TEllipseArc inner{c.cx, c.cy, ri, ki, c.ka, c.sa, c.da};
+    // A hit at an end of the outer or the inner arc picks that end.
+    for (const TEllipseArc& arc : {c, inner}) {
+      if (HitEllipseArc(arc, m_, t_, pick) && !IsSamePoint(pick.x, pick.y, c.cx, c.cy)) {
+        return true;
+      }
+    }
+    pick = Centre(c);
+    return InBand(c, ri, ki, m_, t_);
+  }
+
+  TGraph_Point pick;
+
+ private:
+  template <class T>
+  TEllipseArc Curve(const T& e) const {
+    const double f = Scale(e.att.LGrp);
+    return {e.cx / f, e.cy / f, e.cr / f, e.he, e.ka, e.sa, e.da};
+  }
+
+  static TGraph_Point Centre(const TEllipseArc& c) { return {c.cx, c.cy}; }
+
+  // A sector or segment: inside the region it is a hit at an end of the arc
+  // when one is near, else at the centre; outside, the arc's outline decides.
+  bool Region(const TEllipseArc& c, bool inside) {
+    if (!inside) return HitEllipseArc(c, m_, t_, pick);
+    pick = Centre(c);
+    for (const TGraph_Point p : {EllipsePoint(c, c.sa), EllipsePoint(c, c.sa + c.da)}) {
+      if (IsNearPoint(p, m_, t_)) {
+        pick = p;
+        break;
+      }
+    }
+    return true;
+  }
+
+  // A corner fillet: its three corners, then the region between the arc and
+  // the tangents, then the arc's outline. The corner may lie far from the
+  // curve, so there is no quick rejection.
+  bool Fillet(const TEllipseArc& c) {
+    const TGraph_Point a = EllipsePoint(c, c.sa);
+    const TGraph_Point b = EllipsePoint(c, c.sa + c.da);
+    const TGraph_Point x = FilletCorner(c, a, b, kPickSnap);
+    for (const TGraph_Point p : {a, b, x}) {
+      if (IsNearPoint(p, m_, t_)) {
+        pick = p;
+        return true;
+      }
+    }
+    if (InTangentRegion(c, x, m_, t_)) {
+      pick = Centre(c);
+      return true;
+    }
+    return HitEllipseArc(c, m_, t_, pick);
+  }
+
+  const TJGdata& jg_;
+  TGraph_Point m_;
+  double t_;
+};
+
+// The index of the first entity of the list that `hit` accepts, or -1.
+template <class T, class Hit>
+int FirstHit(const EntArray<T>& list, int n, Hit hit) {
+  for (int i = 0; i < n; ++i) {
+    if (hit(list[i])) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool GetElement2(const TJGdata& jg, double srx, double sry, double sra, int& etp, int& eno,
+                 double& picx, double& picy) {
+  Picker k(jg, srx, sry, sra);
+  int found = -1;
+  auto search = [&](int kind, const auto& list, int n, auto hit) {
+    if (found >= 0) return;
+    found = FirstHit(list, n, hit);
+    if (found >= 0) etp = kind;
+  };
+  search(kKindPoint, jg.EntPnt, jg.EntPntN, [&](const TJwwEntPnt& e) {
+    return k.AnyPoint(e.att.LGrp, {e.px, e.py});
+  });
+  search(kKindMark, jg.EntMark, jg.EntMarkN, [&](const TJwwEntMark& e) {
+    return k.AnyPoint(e.att.LGrp, {e.px, e.py});
+  });
+  search(kKindLine, jg.EntLine, jg.EntLineN, [&](const TJwwEntLine& e) {
+    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2});
+  });
+  search(kKindCircle, jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& e) { return k.Circle(e); });
+  search(kKindArc, jg.EntArc, jg.EntArcN, [&](const TJwwEntArc& e) { return k.Arc(e); });
+  search(kKindText, jg.EntText, jg.EntTextN, [&](const TJwwEntText& e) {
+    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1});
+  });
+  search(kKindDim, jg.EntDim, jg.EntDimN, [&](const TJwwEntDim& e) {
+    return k.AnyPoint(e.lin.att.LGrp, {e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2}) ||
+           k.AnyPoint(e.txt.att.LGrp, {e.txt.x1, e.txt.y1});
+  });
+  search(kKindSld2, jg.EntSld2, jg.EntSld2N, [&](const TJwwEntSld2& e) {
+    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2});
+  });
+  search(kKindSld3, jg.EntSld3, jg.EntSld3N, [&](const TJwwEntSld3& e) {
+    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
+  });
+  search(kKindSld4, jg.EntSld4, jg.EntSld4N, [&](const TJwwEntSld4& e) {
+    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
+  });
+  search(kKindSldC, jg.EntSldC, jg.EntSldCN,
+         [&](const TJwwEntSldC& e) { return k.CurvedSolid(e); });
+  search(kKindSldE, jg.EntSldE, jg.EntSldEN, [&](const TJwwEntSldC& e) { return k.ArcStrip(e); });
+  search(kKindSldO, jg.EntSldO, jg.EntSldON,
+         [&](const TJwwEntSldD& e) { return k.Ring(e, false); });
+  search(kKindSldG, jg.EntSldG, jg.EntSldGN, [&](const TJwwEntSldD& e) { return k.Ring(e, true); });
+  if (found < 0) {
+    etp = eno = 0;
+    picx = picy = 0.0;
+    return false;
+  }
+  eno = found;
+  picx = k.pick.x;
+  picy = k.pick.y;
+  return true;
+}
+
+void DrawPickSquare(TDrawTarget& t, int aCol, double picx, double picy, double half) {
+  SetPenAttr(t.canvas, aCol, 0, 2);
+  DrawWorldRect(t, picx - half, picy - half, picx + half, picy + half);
+}
+
+}  // namespace vesk

@@ -1,0 +1,64 @@
+#include "jww/jww_file.h"
+
+#include <optional>
+#include <utility>
+
+#include "jww/jww_parts.h"
+#include "platform/regular_file.h"
+#include "platform/utf8.h"
+
+namespace vesk {
+namespace {
+
+// The largest drawing file read: the file is held whole while it is read.
+constexpr std::uint64_t kDrawingFileLimit = std::uint64_t{1} << 30;
+
+}  // namespace
+
+bool HasJwwSignature(std::string_view bytes) {
+  return bytes.starts_with(kJwwSignature);
+}
+
+bool IsJwwFile(std::u16string_view path) {
+  RegularFile file(PathFromText(path));
+  char head[kJwwSignature.size()];
+  return file.is_open() &&
+         file.Read(head, sizeof head) == static_cast<std::ptrdiff_t>(sizeof head) &&
+         HasJwwSignature(std::string_view(head, sizeof head));
+}
+
+bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error) {
+  // The drawing is read into copies that replace the caller's only when the whole file was read.
+  TJGdata staged;
+  JwwContents read;
+  ByteCursor c(bytes);
+  JwwHeader header;
+  ReadJwwHeader(c, header, staged);
+  read.version = header.version;
+  if (c.ok()) ReadJwwBody(c, header, staged, read);
+  if (!c.ok()) {
+    error = {c.error_offset(), c.error()};
+    return false;
+  }
+  jg = std::move(staged);
+  contents = std::move(read);
+  return true;
+}
+
+bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
+                 std::string& message) {
+  const std::optional<std::string> bytes = ReadRegularFile(PathFromText(path), kDrawingFileLimit);
+  if (!bytes) {
+    message = ToUtf8(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
+    return false;
+  }
+  JwwReadError error;
+  if (!ReadJww(*bytes, jg, contents, error)) {
+    message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
+    return false;
+  }
+  jg.ZumenFile = path;
+  return true;
+}
+
+}  // namespace vesk

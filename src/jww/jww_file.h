@@ -1,0 +1,56 @@
+#pragma once
+
+// Jw_cad's drawing files (.jww), read into the drawing container the exchange-file reader fills:
+// the entities the exchange file would carry for a selection of everything visible, at the
+// coordinates it would give them (layer-group scale times the stored paper millimetres).
+//
+// Left out, as the exchange file leaves them out: entities on hidden layers or layer groups and
+// temporary points. Display-only layers are read. Block references are kept as block records
+// (position and definition name) and, as in the exchange reader, not expanded.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/jgdata.h"
+
+namespace vesk {
+
+inline constexpr std::string_view kJwwSignature = "JwwData.";
+
+// Whether the bytes begin with the drawing-file signature.
+bool HasJwwSignature(std::string_view bytes);
+// Whether the file at `path` begins with the drawing-file signature.
+bool IsJwwFile(std::u16string_view path);
+
+// A picture packed into the drawing (format version 700 and later).
+struct JwwPicture {
+  std::u16string name;  // as stored, with ".gz" when the bytes are compressed
+  std::uint32_t size = 0;
+};
+
+// What a drawing holds besides the container's contents.
+struct JwwContents {
+  std::uint32_t version = 0;
+  std::vector<JwwPicture> pictures;
+  // The texts on hidden layers: not drawn, but the pictures they name belong to the drawing.
+  std::vector<TJwwEntText> hiddenTexts;
+};
+
+struct JwwReadError {
+  std::size_t offset = 0;  // where the field that failed starts
+  std::string what;
+};
+
+// Reads the bytes of a drawing file into `jg` and `contents`. False, with both left as they were,
+// when the bytes are not a drawing this reader understands; `error` then says why and where.
+bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error);
+
+// Reads the drawing file at `path`; the container's ZumenFile is `path`. On failure `message`
+// names the file and, for a malformed drawing, the byte offset.
+bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
+                 std::string& message);
+
+}  // namespace vesk

@@ -1,0 +1,72 @@
+// How one image reference was resolved: which file was tested, what was found, and why a picture
+// is missing. The search makes one record per listed reference; every front end shows these.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "search/search_hits.h"
+
+namespace vesk {
+
+// How the reference names its file.
+enum class RefKind {
+  kAbsolute,         // "C:\img\a.jpg"
+  kNetwork,          // holds "\\": a network share
+  kPacked,           // "%temp%…": the host's packing folder of today
+  kRelative,         // relative to the drawing's folder
+  kRelativeUnsaved,  // relative, but the drawing was never saved: no folder is known
+};
+
+// Why a picture is not where the reference points, or kNone when it was found.
+enum class MissingReason {
+  kNone,
+  kFileNotFound,        // the folder is there, the file is not
+  kFolderNotFound,      // not even the file's folder is there
+  kNoPackFolderToday,   // the auto-save folder holds no packing folder made today
+  kAutoSaveDirMissing,  // the host's auto-save folder does not exist
+  kHostUnknown,         // the host program, and so its packing folder, is unknown
+  kUnsavedDrawing,      // a relative name in a drawing that was never saved
+};
+
+// Stable names for machine-readable output: "absolute", "file_not_found", …
+std::string_view KindName(RefKind kind);
+std::string_view ReasonName(MissingReason reason);
+// What a person is told, in the window's language; empty for kNone.
+std::u16string_view ReasonText(MissingReason reason);
+
+// What packed names resolve against.
+struct TPackingFolder {
+  std::u16string dir;                             // auto-save folder + packing folder + "\"
+  MissingReason unusable = MissingReason::kNone;  // why no packed picture can be found there
+};
+
+// The packing folder of a search: unusable when the host program is unknown, its auto-save folder
+// is missing, or it holds no packing folder made today.
+TPackingFolder PackingFolder(std::u16string_view hostProgram, std::u16string_view autoSaveDir,
+                             bool autoSaveDirFound, std::u16string_view packFolder);
+
+struct TImageResolution {
+  std::u16string name;  // the file name as the reference writes it; may be empty
+  RefKind kind = RefKind::kAbsolute;
+  std::u16string testedPath;  // the Windows path tested; empty when none could be made
+  std::u16string hostPath;    // the file that path names on this machine; empty when none
+  std::u16string_view mark;   // "○", "×", "？", "○※" or "×※"
+  MissingReason reason = MissingReason::kNone;
+  double width = 0;  // the picture's size from the reference; 0 when it gives none
+  double height = 0;
+  double ringX = 0;  // where its ring is drawn: the text's base point as stored
+  double ringY = 0;
+
+  bool Found() const { return reason == MissingReason::kNone; }
+  // The result list's line: the name (a U+3000 when empty), U+3000 and the mark.
+  std::u16string Line() const;
+};
+
+// Resolves the reference of a text hit: an absolute or network name as it is, a "%temp%" name in
+// the packing folder, any other name in the folder of drawingLabel (the drawing file, or "(新規)"
+// for a new drawing, where it cannot be located); then tests that the file exists.
+TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view drawingLabel,
+                                 const TPackingFolder& pack);
+
+}  // namespace vesk
