@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/group_scale.h"
+#include "graphics/ellipse.h"
 #include "render/text_draw.h"
 #include "search/image_ref.h"
 
@@ -310,7 +311,7 @@ void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
     const double f = GroupScale(jg, e.att.LGrp);
     const double r = e.cr / f;
     const double ri = e.ri / f;
-    const double h2 = !offset ? e.he : ri != 0.0 ? (e.he * r - r) / ri + 1 : 0.0;
+    const double h2 = offset ? OffsetRingInnerFlatness(e.he, r, ri) : e.he;
     return Around(e.cx / f, e.cy / f, std::max(EllipseReach(r, e.he), EllipseReach(ri, h2)));
   };
   solids(SldO, jg.EntSldO, jg.EntSldON, [&](const TJwwEntSldD& e) { return ring(e, false); });
