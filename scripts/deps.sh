@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   wine wine64 g++-mingw-w64-x86-64-posix
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

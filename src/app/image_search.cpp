@@ -19,6 +19,38 @@ std::vector<std::u16string> ImageSearchResult::Lines() const {
   return lines;
 }
 
+std::vector<std::u16string> ImageSearchResult::Tips() const {
+  std::vector<std::u16string> tips;
+  tips.reserve(references.size() + 1);
+  tips.emplace_back();
+  for (const ListedReference& listed : references) {
+    const TImageResolution& r = listed.resolution;
+    std::u16string tip;
+    if (!r.testedPath.empty()) tip = u"確認したパス：" + r.testedPath;
+    if (!r.Found())
+      tip += (tip.empty() ? u"" : u"\n") + (u"理由：" + std::u16string(ReasonText(r.reason)));
+    tips.push_back(std::move(tip));
+  }
+  return tips;
+}
+
+std::u16string ImageSearchResult::CopyText() const {
+  std::u16string text = u"ファイル名\t状態\t確認したパス\t理由\n";
+  for (const ListedReference& listed : references) {
+    const TImageResolution& r = listed.resolution;
+    // A tab or line break inside a name would shift the cells: shown as a blank instead.
+    for (const std::u16string_view cell :
+         {std::u16string_view(r.name), r.mark, std::u16string_view(r.testedPath),
+          ReasonText(r.reason)}) {
+      for (const char16_t c : cell)
+        text += c == u'\t' || c == u'\n' || c == u'\r' ? u' ' : c;
+      text += u'\t';
+    }
+    text.back() = u'\n';
+  }
+  return text;
+}
+
 ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
                                         std::u16string_view drawingLabel,
                                         std::u16string_view hostProgram) {

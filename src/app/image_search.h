@@ -28,6 +28,12 @@ struct ImageSearchResult {
 
   // The result list as the list box holds it: the header, then every reference line.
   std::vector<std::u16string> Lines() const;
+  // The tooltip of every line of Lines(): empty for the header; for a reference the path that was
+  // tested and, when the picture is not there, why.
+  std::vector<std::u16string> Tips() const;
+  // The whole list for the clipboard: a header row, then one row per reference with its name,
+  // mark, tested path and reason, the cells separated by tabs, each row ending in a line feed.
+  std::u16string CopyText() const;
 };
 
 // The search: sets the keyword "^@BM" and b_chA, calls redraw (whose drawing pass counts b_out1

@@ -102,7 +102,7 @@ bool IsHalfWidthUnit(char16_t c) {
 }  // namespace
 
 TraceOp& RecordingCanvas::Add(TraceKind kind) {
-  TraceOp& op = ops_.emplace_back();
+  TraceOp& op = trace_ ? (streamed_ = TraceOp{}) : ops_.emplace_back();
   op.kind = kind;
   op.pen = pen_;
   op.brush = brush_;
@@ -147,6 +147,7 @@ void RecordingCanvas::MoveTo(int x, int y) {
 void RecordingCanvas::LineTo(int x, int y) {
   Add(TraceKind::Line).points = {position_, {x, y}};
   position_ = {x, y};
+  Done();
   if (inner_) inner_->LineTo(x, y);
 }
 
@@ -154,21 +155,25 @@ void RecordingCanvas::SetPixel(int x, int y, Color color) {
   TraceOp& op = Add(TraceKind::Pixel);
   op.points = {{x, y}};
   op.color = color;
+  Done();
   if (inner_) inner_->SetPixel(x, y, color);
 }
 
 void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Add(TraceKind::Rect).points = {{x1, y1}, {x2, y2}};
+  Done();
   if (inner_) inner_->Rectangle(x1, y1, x2, y2);
 }
 
 void RecordingCanvas::Polyline(std::span<const PixelPoint> points) {
   Add(TraceKind::Polyline).points.assign(points.begin(), points.end());
+  Done();
   if (inner_) inner_->Polyline(points);
 }
 
 void RecordingCanvas::Polygon(std::span<const PixelPoint> points) {
   Add(TraceKind::Polygon).points.assign(points.begin(), points.end());
+  Done();
   if (inner_) inner_->Polygon(points);
 }
 
@@ -179,6 +184,7 @@ void RecordingCanvas::TextOut(int x, int y, const FontRequest& font, Color color
   op.font = font;
   op.color = color;
   op.text = text;
+  Done();
   if (inner_) inner_->TextOut(x, y, font, color, text);
 }
 
@@ -199,7 +205,12 @@ void RecordingCanvas::DrawBitmap(int x, int y, int w, int h, std::span<const Col
   op.points = {{x, y}};
   op.width = w;
   op.height = h;
+  Done();
   if (inner_) inner_->DrawBitmap(x, y, w, h, pixels);
+}
+
+void RecordingCanvas::Done() {
+  if (trace_) *trace_ << TraceLine(streamed_) << '\n';
 }
 
 std::vector<std::string> RecordingCanvas::TraceLines() const {

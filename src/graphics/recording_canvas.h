@@ -57,8 +57,14 @@ class RecordingCanvas final : public Canvas {
   // without one, text sizes follow a fixed metric: each half-width character
   // is the request's width wide (half its height when the width is 0), any
   // other character twice that.
-  explicit RecordingCanvas(Canvas* inner = nullptr) : inner_(inner) {}
+  //
+  // With a trace stream, each operation is written to it as a trace line when
+  // it is made, and none is kept: the record of a large drawing never fills
+  // memory.
+  explicit RecordingCanvas(Canvas* inner = nullptr, std::ostream* trace = nullptr)
+      : inner_(inner), trace_(trace) {}
 
+  // The operations kept (none when streaming).
   const std::vector<TraceOp>& Ops() const { return ops_; }
   void ClearOps() { ops_.clear(); }
   // The record as trace lines, without line ends.
@@ -83,9 +89,13 @@ class RecordingCanvas final : public Canvas {
   void DrawBitmap(int x, int y, int w, int h, std::span<const Color> pixels) override;
 
  private:
+  // The record of a new operation, to be filled and then handed to Done.
   TraceOp& Add(TraceKind kind);
+  void Done();
 
   Canvas* inner_;
+  std::ostream* trace_;
+  TraceOp streamed_;
   PenState pen_;
   BrushState brush_;
   PixelPoint position_;

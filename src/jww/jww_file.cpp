@@ -19,8 +19,8 @@ bool HasJwwSignature(std::string_view bytes) {
   return bytes.starts_with(kJwwSignature);
 }
 
-bool IsJwwFile(std::u16string_view path) {
-  RegularFile file(PathFromText(path));
+bool IsJwwFile(const std::filesystem::path& path) {
+  RegularFile file(path);
   char head[kJwwSignature.size()];
   return file.is_open() &&
          file.Read(head, sizeof head) == static_cast<std::ptrdiff_t>(sizeof head) &&

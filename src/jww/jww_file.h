@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ inline constexpr std::string_view kJwwSignature = "JwwData.";
 // Whether the bytes begin with the drawing-file signature.
 bool HasJwwSignature(std::string_view bytes);
 // Whether the file at `path` begins with the drawing-file signature.
-bool IsJwwFile(std::u16string_view path);
+bool IsJwwFile(const std::filesystem::path& path);
 
 // A picture packed into the drawing (format version 700 and later).
 struct JwwPicture {

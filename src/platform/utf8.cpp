@@ -109,4 +109,13 @@ std::filesystem::path PathFromText(std::u16string_view text) {
 #endif
 }
 
+std::u16string TextFromPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const std::wstring& wide = path.native();
+  return std::u16string(wide.begin(), wide.end());
+#else
+  return FromUtf8(path.native());
+#endif
+}
+
 }  // namespace vesk

@@ -14,5 +14,7 @@ std::u16string FromUtf8(std::string_view text);
 
 // The host path for a path held as text: UTF-16 on Windows, UTF-8 elsewhere. Never throws.
 std::filesystem::path PathFromText(std::u16string_view text);
+// And back; bytes of a host path that are not UTF-8 become U+FFFD. Never throws.
+std::u16string TextFromPath(const std::filesystem::path& path);
 
 }  // namespace vesk

@@ -94,6 +94,9 @@ TEST(SearchImageReferences, WithoutHostOrAutoSaveFolder) {
   EXPECT_EQ(result.autoSaveDir, u"C:\\gone\\");
   EXPECT_FALSE(result.autoSaveDirFound);
   EXPECT_EQ(result.Lines(), (std::vector<std::u16string>{u"画像参照文字数：1", u"%temp%a.bmp　×"}));
+  EXPECT_EQ(result.references[0].resolution.reason, MissingReason::kAutoSaveDirMissing);
+  result = SearchImageReferences(preview, count, DrawingLabel(jg), u"");
+  EXPECT_EQ(result.references[0].resolution.reason, MissingReason::kHostUnknown);
 }
 
 // The exchange files that the host wrote for a drawing with two pictures, checked in a prefix laid
@@ -109,18 +112,28 @@ TEST(SearchImageReferences, HostExchangeFiles) {
   const std::u16string host = FindHostProgram(*OpenClassesRoot());
   ASSERT_EQ(host, u"C:\\JWW\\Jw_win.exe");
 
+  using K = RefKind;
+  using R = MissingReason;
   const struct {
     const char* file;
     std::vector<std::u16string> lines;
+    RefKind kinds[2];
+    MissingReason reasons[2];
   } cases[] = {
       {"images-referenced.txt",
-       {u"画像参照文字数：2", u"C:\\work\\img\\pic_abs.bmp　○", u"sub\\pic_rel.bmp　○"}},
+       {u"画像参照文字数：2", u"C:\\work\\img\\pic_abs.bmp　○", u"sub\\pic_rel.bmp　○"},
+       {K::kAbsolute, K::kRelative},
+       {R::kNone, R::kNone}},
       {"images-packed.txt",
        {u"画像参照文字数：2", u"%temp%C__work_img_pic_abs_bmp.bmp　○",
-        u"%temp%sub_pic_rel_bmp.bmp　×"}},
+        u"%temp%sub_pic_rel_bmp.bmp　×"},
+       {K::kPacked, K::kPacked},
+       {R::kNone, R::kFileNotFound}},
       {"images-unpacked.txt",
        {u"画像参照文字数：2", u"C:\\work\\img\\imgtest～分離画像\\C__work_img_pic_abs_bmp.bmp　○",
-        u"C:\\work\\img\\imgtest～分離画像\\sub_pic_rel_bmp.bmp　×"}},
+        u"C:\\work\\img\\imgtest～分離画像\\sub_pic_rel_bmp.bmp　×"},
+       {K::kAbsolute, K::kAbsolute},
+       {R::kNone, R::kFileNotFound}},
   };
   for (const auto& c : cases) {
     const FixedClock clock(Jan31st2024());
@@ -139,7 +152,52 @@ TEST(SearchImageReferences, HostExchangeFiles) {
     for (const std::u16string& line : c.lines)
       expected.push_back(ToUtf8(line));
     EXPECT_EQ(lines, expected) << c.file;
+    ASSERT_EQ(result.references.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      const TImageResolution& r = result.references[k].resolution;
+      const TSearchStr& hit = preview.Hits.SearchHits[result.references[k].hit];
+      EXPECT_EQ(r.kind, c.kinds[k]) << c.file << ' ' << k;
+      EXPECT_EQ(r.reason, c.reasons[k]) << c.file << ' ' << k;
+      EXPECT_EQ(r.ringX, hit.x);
+      EXPECT_EQ(r.ringY, hit.y);
+      EXPECT_EQ(r.width, 100);
+    }
   }
+}
+
+TEST(SearchImageReferences, TipsAndCopiedText) {
+  ImageSearchResult result;
+  result.header = u"画像参照文字数：3";
+  TImageResolution found;
+  found.name = u"C:\\img\\a.jpg";
+  found.testedPath = found.name;
+  found.mark = u"○";
+  TImageResolution missing;
+  missing.name = u"%temp%b\tc.jpg";  // a tab in a name must not open another cell
+  missing.testedPath = u"C:\\jww\\b\tc.jpg";
+  missing.mark = u"×";
+  missing.reason = MissingReason::kNoPackFolderToday;
+  TImageResolution unsaved;
+  unsaved.name = u"img\\d.jpg";
+  unsaved.mark = u"？";
+  unsaved.reason = MissingReason::kUnsavedDrawing;
+  for (const TImageResolution& r : {found, missing, unsaved})
+    result.references.push_back({0, r});
+
+  EXPECT_EQ(result.Tips(),
+            (std::vector<std::u16string>{
+                u"",
+                u"確認したパス：C:\\img\\a.jpg",
+                u"確認したパス：C:\\jww\\b\tc.jpg\n理由：今日の画像同梱フォルダがありません",
+                u"理由：図面が保存されていないため、相対パスの場所が分かりません",
+            }));
+  EXPECT_EQ(
+      ToUtf8(result.CopyText()),
+      ToUtf8(u"ファイル名\t状態\t確認したパス\t理由\n"
+             u"C:\\img\\a.jpg\t○\tC:\\img\\a.jpg\t\n"
+             u"%temp%b c.jpg\t×\tC:\\jww\\b c.jpg\t今日の画像同梱フォルダがありません\n"
+             u"img\\d.jpg\t？\t\t図面が保存されていないため、相対パスの場所が分かりません\n"));
+  EXPECT_EQ(ImageSearchResult().CopyText(), u"ファイル名\t状態\t確認したパス\t理由\n");
 }
 
 }  // namespace

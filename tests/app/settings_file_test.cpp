@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "../support/file_size_limit.h"
+
 namespace vesk {
 namespace {
 
@@ -97,18 +99,19 @@ TEST_F(SettingsFile, FailedSaveKeepsThePreviousFile) {
   ASSERT_TRUE(SaveDatFile(Path(), before));
   const std::string previous = Read();
 
-  // The temporary file beside it cannot be created.
-  fs::create_directory(Path() + ".tmp");
-  EXPECT_FALSE(SaveDatFile(Path(), TSettings{}));
+  // The write fails part way, as on a full disk.
+  {
+    const test::FileSizeLimit limit(8);
+    EXPECT_FALSE(SaveDatFile(Path(), TSettings{}));
+  }
   EXPECT_EQ(Read(), previous);
-  fs::remove(Path() + ".tmp");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
 
   // The settings path is a folder.
   const fs::path folder = dir_ / "folder.dat";
   fs::create_directory(folder);
   EXPECT_FALSE(SaveDatFile(folder.string(), TSettings{}));
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_FALSE(fs::exists(folder.string() + ".tmp"));
 
   // The folder of the settings does not exist.
   EXPECT_FALSE(SaveDatFile((dir_ / "gone" / "vesk.dat").string(), TSettings{}));

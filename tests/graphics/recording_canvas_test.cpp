@@ -8,34 +8,37 @@ namespace vesk {
 namespace {
 
 TEST(RecordingCanvas, WritesEveryOperationInTheTraceFormat) {
+  const auto draw = [](RecordingCanvas& c) {
+    c.SetPixel(1, 2, 0x0080FF);
+    c.SetPenColor(0x563412);
+    c.SetPenWidth(2);
+    c.SetPenStyle(PenStyle::DashDotDot);
+    c.SetPenMode(PenMode::Xor);
+    c.MoveTo(-3, 4);
+    c.LineTo(5, 6);
+    c.LineTo(7, 8);
+    c.SetBrushColor(0xABCDEF);
+    c.SetBrushStyle(BrushStyle::DiagCross);
+    c.Rectangle(10, 20, 30, 40);
+    const PixelPoint pts[] = {{0, 0}, {10, 0}, {10, -10}};
+    c.Polyline(pts);
+    c.SetPenStyle(PenStyle::Clear);
+    c.SetBrushStyle(BrushStyle::FDiagonal);
+    c.Polygon(pts);
+    FontRequest font;
+    font.height = 16;
+    font.width = 8;
+    font.escapement = 900;
+    font.weight = 700;
+    font.italic = true;
+    font.charset = 128;
+    font.face = u"ＭＳ ゴシック";
+    c.TextOut(3, 4, font, 0xFF0000, u"C:\\img\\\"a\".jpg 画像\t");
+    const Color bitmap[2] = {0, 0};
+    c.DrawBitmap(5, 6, 2, 1, bitmap);
+  };
   RecordingCanvas c;
-  c.SetPixel(1, 2, 0x0080FF);
-  c.SetPenColor(0x563412);
-  c.SetPenWidth(2);
-  c.SetPenStyle(PenStyle::DashDotDot);
-  c.SetPenMode(PenMode::Xor);
-  c.MoveTo(-3, 4);
-  c.LineTo(5, 6);
-  c.LineTo(7, 8);
-  c.SetBrushColor(0xABCDEF);
-  c.SetBrushStyle(BrushStyle::DiagCross);
-  c.Rectangle(10, 20, 30, 40);
-  const PixelPoint pts[] = {{0, 0}, {10, 0}, {10, -10}};
-  c.Polyline(pts);
-  c.SetPenStyle(PenStyle::Clear);
-  c.SetBrushStyle(BrushStyle::FDiagonal);
-  c.Polygon(pts);
-  FontRequest font;
-  font.height = 16;
-  font.width = 8;
-  font.escapement = 900;
-  font.weight = 700;
-  font.italic = true;
-  font.charset = 128;
-  font.face = u"ＭＳ ゴシック";
-  c.TextOut(3, 4, font, 0xFF0000, u"C:\\img\\\"a\".jpg 画像\t");
-  const Color bitmap[2] = {0, 0};
-  c.DrawBitmap(5, 6, 2, 1, bitmap);
+  draw(c);
 
   const std::vector<std::string> expected = {
       "PIXEL 1 2 ff8000",
@@ -56,6 +59,13 @@ TEST(RecordingCanvas, WritesEveryOperationInTheTraceFormat) {
   for (const std::string& line : expected)
     joined += line + "\n";
   EXPECT_EQ(out.str(), joined);
+
+  // Streamed: the same lines, written as the calls come, and nothing kept.
+  std::ostringstream streamed;
+  RecordingCanvas streaming(nullptr, &streamed);
+  draw(streaming);
+  EXPECT_EQ(streamed.str(), joined);
+  EXPECT_TRUE(streaming.Ops().empty());
 }
 
 TEST(RecordingCanvas, StartsWithTheDefaultPenAndBrush) {

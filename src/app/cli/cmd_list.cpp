@@ -7,6 +7,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/input.h"
 #include "app/cli/reference_writers.h"
+#include "app/cli/terminal_text.h"
 #include "app/image_search.h"
 #include "app/preview.h"
 #include "platform/clock.h"
@@ -102,7 +103,7 @@ Counts Count(const std::vector<TImageResolution>& references) {
 int RunList(const Args& args) {
   ListOptions o;
   if (!ParseOptions(args, o)) return kExitFailure;
-  if (o.files.empty()) o.files.push_back(ExchangeFilePath(std::nullopt));
+  if (o.files.empty()) o.files.push_back(ExchangeFilePath(std::nullopt).string());
   const bool several = o.files.size() > 1;
 
   const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
@@ -114,7 +115,7 @@ int RunList(const Args& args) {
   for (const std::string& file : o.files) {
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
-    if (!LoadExchangeFile(file, jg)) {
+    if (!LoadExchangeFile(PathFromArg(file), jg)) {
       unreadable = true;
       continue;
     }
@@ -143,11 +144,11 @@ int RunList(const Args& args) {
       const std::u16string hostLabel = HostProgramLabel(host);
       for (const std::u16string* label :
            {&drawing, &hostLabel, &result.autoSaveDir, &result.packFolder}) {
-        std::cout << ToUtf8(*label) << '\n';
+        std::cout << TerminalText(*label) << '\n';
       }
     }
     for (const std::u16string& line : result.Lines())
-      std::cout << ToUtf8(line) << '\n';
+      std::cout << TerminalText(line) << '\n';
   }
 
   if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several);

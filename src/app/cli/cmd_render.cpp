@@ -1,7 +1,10 @@
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +14,7 @@
 #include "app/image_search.h"
 #include "app/preview.h"
 #include "graphics/recording_canvas.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/executable_path.h"
 #include "platform/keyboard.h"
@@ -23,6 +27,8 @@ namespace vesk::cli {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kRenderUsage = "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]";
 constexpr int kMaxSide = 16384;
 
@@ -30,6 +36,7 @@ struct RenderOptions {
   std::optional<std::string> file;
   std::string out;
   std::string trace;
+  const char* format = "PNG";
   int width = 800;
   int height = 600;
   bool search = false;
@@ -48,6 +55,19 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return false;
   }
   return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
+
+// The picture format that the output's extension names: PNG also for standard output and a name
+// without extension; nothing for any other extension.
+const char* PictureFormat(const fs::path& out) {
+  if (IsStandardStream(out)) return "PNG";
+  std::string extension = out.extension().string();
+  for (char& c : extension)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension.empty() || extension == ".png") return "PNG";
+  if (extension == ".jpg" || extension == ".jpeg") return "JPEG";
+  if (extension == ".bmp") return "BMP";
+  return nullptr;
 }
 
 bool UsageError(const std::string& message) {
@@ -82,30 +102,106 @@ bool ParseOptions(const Args& args, RenderOptions& o) {
     }
   }
   if (o.out.empty()) return UsageError("the output file is missing (-o OUT.png)");
+  o.format = PictureFormat(PathFromArg(o.out));
+  if (o.format == nullptr) {
+    return UsageError("the picture is written as .png, .jpg or .bmp, not '" + o.out + "'");
+  }
+  if (o.out == o.trace) return UsageError("the picture and the trace need two outputs");
   return true;
 }
 
-bool WriteTrace(const std::string& path, const RecordingCanvas& recorder) {
-  std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
-  for (const std::string& line : recorder.TraceLines())
-    out << line << '\n';
-  out.flush();
-  if (!out) std::cerr << "vesk-cli: render: cannot write the trace " << path << '\n';
-  return static_cast<bool>(out);
+// Whether two paths name one existing file, by identity rather than by name.
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  return fs::equivalent(a, b, error) && !error;
 }
+
+// Refuses outputs that would overwrite the exchange file or each other.
+bool OutputsAllowed(const RenderOptions& o, const fs::path& input) {
+  const auto clash = [](const std::string& name, const char* message) {
+    std::cerr << "vesk-cli: render: " << name << ": " << message << '\n';
+    return false;
+  };
+  constexpr const char* kInput = "is the exchange file, which is never written";
+  const fs::path out = PathFromArg(o.out);
+  const bool fromFile = !IsStandardStream(input);
+  if (fromFile && SameFile(out, input)) return clash(o.out, kInput);
+  if (o.trace.empty()) return true;
+  const fs::path trace = PathFromArg(o.trace);
+  if (fromFile && SameFile(trace, input)) return clash(o.trace, kInput);
+  if (SameFile(out, trace)) return clash(o.trace, "is the picture's file too");
+  return true;
+}
+
+// Standard output for "-", otherwise a file that appears only once it is complete.
+class Output {
+ public:
+  explicit Output(const fs::path& path) {
+    if (!IsStandardStream(path)) file_.emplace(path);
+  }
+  bool is_open() const { return !file_ || file_->is_open(); }
+  std::ostream& stream() { return file_ ? file_->stream() : std::cout; }
+  bool Commit() { return file_ ? file_->Commit() : static_cast<bool>(std::cout.flush()); }
+
+ private:
+  std::optional<AtomicFileWriter> file_;
+};
+
+int CannotWrite(const char* what, const std::string& name) {
+  std::cerr << "vesk-cli: render: cannot write the " << what << ' ' << name << '\n';
+  return kExitFailure;
+}
+
+#ifndef _WIN32
+// Qt wants a private runtime folder; without XDG_RUNTIME_DIR it warns and makes a shared one
+// under /tmp. This one lives as long as the command.
+class RuntimeFolder {
+ public:
+  RuntimeFolder() {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    if (given != nullptr && *given != '\0') return;
+    std::string pattern = (fs::temp_directory_path() / "vesk-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
+  }
+  ~RuntimeFolder() {
+    std::error_code error;
+    if (!folder_.empty()) fs::remove_all(folder_, error);
+  }
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+ private:
+  fs::path folder_;
+};
+#endif
 
 }  // namespace
 
 int RunRender(const Args& args) {
   RenderOptions o;
   if (!ParseOptions(args, o)) return kExitFailure;
+  const fs::path input = ExchangeFilePath(o.file);
+  if (!OutputsAllowed(o, input)) return kExitFailure;
 
   SystemClock clock;
   TPreview preview(clock);
-  if (!LoadExchangeFile(ExchangeFilePath(o.file), preview.JG)) return kExitFailure;
+  if (!LoadExchangeFile(input, preview.JG)) return kExitFailure;
+
+  Output picture(PathFromArg(o.out));
+  if (!picture.is_open()) return CannotWrite("picture", o.out);
+  std::optional<Output> trace;
+  if (!o.trace.empty()) {
+    trace.emplace(PathFromArg(o.trace));
+    if (!trace->is_open()) return CannotWrite("trace", o.trace);
+  }
 
   // Fonts need a GUI application; the offscreen platform needs no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifndef _WIN32
+  const RuntimeFolder runtime;
+#endif
   int argc = 1;
   char name[] = "vesk-cli";
   char* argv[] = {name, nullptr};
@@ -113,9 +209,10 @@ int RunRender(const Args& args) {
   const TSettings settings = OpenDatFile((ExecutableFolder() / "vesk.dat").string());
   preview.FirstShow(settings, o.width, o.height);
 
+  // The trace goes to its file as the canvas is called, so it is never held in memory.
   QtCanvas canvas(o.width, o.height);
-  RecordingCanvas recorder(&canvas);
-  Canvas& target = o.trace.empty() ? static_cast<Canvas&>(canvas) : recorder;
+  RecordingCanvas recorder(&canvas, trace ? &trace->stream() : nullptr);
+  Canvas& target = trace ? static_cast<Canvas&>(recorder) : canvas;
   NoKeyboard keyboard;
   const auto redraw = [&] { preview.DrawView(target, o.width, o.height, keyboard); };
   if (o.search) {
@@ -124,12 +221,14 @@ int RunRender(const Args& args) {
   } else {
     redraw();
   }
+  if (trace && !trace->Commit()) return CannotWrite("trace", o.trace);
 
-  if (!o.trace.empty() && !WriteTrace(o.trace, recorder)) return kExitFailure;
-  if (!canvas.Image().save(QString::fromStdString(o.out), "PNG")) {
-    std::cerr << "vesk-cli: render: cannot write the picture " << o.out << '\n';
-    return kExitFailure;
-  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!canvas.Image().save(&buffer, o.format)) return CannotWrite("picture", o.out);
+  picture.stream().write(bytes.constData(), bytes.size());
+  if (!picture.Commit()) return CannotWrite("picture", o.out);
   return kExitOk;
 }
 

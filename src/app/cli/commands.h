@@ -18,6 +18,7 @@ struct Command {
   const char* name;
   const char* usage;    // the arguments, e.g. "[FILE]"
   const char* summary;  // one line for --help
+  const char* details;  // the arguments, one per line, for COMMAND --help
   int (*run)(const Args& args);
 };
 

@@ -1,39 +1,83 @@
 #include "app/cli/input.h"
 
-#include <filesystem>
+#include <cstdio>
 #include <iostream>
 #include <system_error>
 
-#include "data/text_helpers.h"
 #include "jww/jww_file.h"
 #include "platform/executable_path.h"
 #include "platform/utf8.h"
 
 namespace vesk::cli {
 
-std::string ExchangeFilePath(const std::optional<std::string>& file) {
-  if (file) return *file;
-  const std::u8string path = (ExecutableFolder() / "JWC_TEMP.TXT").u8string();
-  return std::string(path.begin(), path.end());
+namespace fs = std::filesystem;
+
+fs::path PathFromArg(const std::string& arg) {
+#ifdef _WIN32
+  return fs::u8path(arg);
+#else
+  return fs::path(arg);
+#endif
 }
 
-bool LoadExchangeFile(const std::string& path, TJGdata& jg) {
-  const std::u16string name = FromUtf8(path);
-  if (!FileFound(name)) {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(std::filesystem::u8path(path), error);
-    std::cerr << "vesk-cli: " << path << (exists ? ": not a file\n" : ": no such file\n");
+bool IsStandardStream(const fs::path& path) {
+  return path == "-";
+}
+
+fs::path ExchangeFilePath(const std::optional<std::string>& file) {
+  return file ? PathFromArg(*file) : ExecutableFolder() / "JWC_TEMP.TXT";
+}
+
+namespace {
+
+// All of standard input; it may be a pipe, which can be read only once and from the front.
+bool ReadStandardInput(std::string& bytes) {
+  char buffer[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+    bytes.append(buffer, n);
+  return !std::ferror(stdin);
+}
+
+}  // namespace
+
+bool LoadExchangeFile(const fs::path& path, TJGdata& jg) {
+  if (IsStandardStream(path)) {
+    std::string bytes;
+    if (!ReadStandardInput(bytes)) {
+      std::cerr << "vesk-cli: cannot read standard input\n";
+      return false;
+    }
+    if (HasJwwSignature(bytes)) {
+      JwwContents contents;
+      JwwReadError jwwError;
+      if (ReadJww(bytes, jg, contents, jwwError)) return true;
+      std::cerr << "vesk-cli: standard input: byte " << jwwError.offset << ": " << jwwError.what
+                << '\n';
+      return false;
+    }
+    if (!jg.ReadTempBytes(bytes)) {
+      std::cerr << "vesk-cli: standard input: not valid text in its encoding\n";
+      return false;
+    }
+    return true;
+  }
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::is_regular_file(status)) {
+    std::cerr << "vesk-cli: " << path.string()
+              << (fs::exists(status) ? ": not a file\n" : ": no such file\n");
     return false;
   }
-  if (IsJwwFile(name)) {
+  if (IsJwwFile(path)) {
     JwwContents contents;
     std::string message;
-    if (ReadJwwFile(name, jg, contents, message)) return true;
+    if (ReadJwwFile(TextFromPath(path), jg, contents, message)) return true;
     std::cerr << "vesk-cli: " << message << '\n';
     return false;
   }
-  if (!jg.OpenTempFile(name)) {
-    std::cerr << "vesk-cli: " << path
+  if (!jg.ReadTempFile(path)) {
+    std::cerr << "vesk-cli: " << path.string()
               << ": cannot be read (no access, or not valid text in its encoding)\n";
     return false;
   }

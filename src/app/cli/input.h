@@ -1,7 +1,9 @@
 #pragma once
 
-// The exchange file a command reads: FILE as given, or JWC_TEMP.TXT beside the executable.
+// The exchange file a command reads: FILE as given, "-" for standard input, or JWC_TEMP.TXT
+// beside the executable.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -9,12 +11,19 @@
 
 namespace vesk::cli {
 
+// A path named on the command line, kept as the operating system gave it: on Linux its bytes,
+// whatever their encoding; on Windows the arguments are held as UTF-8.
+std::filesystem::path PathFromArg(const std::string& arg);
+
+// Whether a path argument stands for standard input or output.
+bool IsStandardStream(const std::filesystem::path& path);
+
 // The path of the exchange file: `file` when given, otherwise JWC_TEMP.TXT in the executable's
 // folder.
-std::string ExchangeFilePath(const std::optional<std::string>& file);
+std::filesystem::path ExchangeFilePath(const std::optional<std::string>& file);
 
-// Reads the exchange file at `path` (UTF-8) into `jg`. On failure writes a message naming the
-// file to standard error and returns false.
-bool LoadExchangeFile(const std::string& path, TJGdata& jg);
+// Reads the exchange file at `path` ("-": standard input) into `jg`. On failure writes a message
+// naming the file to standard error and returns false.
+bool LoadExchangeFile(const std::filesystem::path& path, TJGdata& jg);
 
 }  // namespace vesk::cli

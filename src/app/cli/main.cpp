@@ -1,5 +1,6 @@
 // vesk-cli: the headless command line.
 
+#include <csignal>
 #include <iostream>
 #include <span>
 #include <string>
@@ -12,13 +13,28 @@ namespace {
 
 constexpr Command kCommands[] = {
     {"list", "[FILE...] [--format text|json|csv] [--labels] [--fail-on-missing]",
-     "the image references and their status marks, as the search lists them", RunList},
+     "the image references and their status marks, as the search lists them",
+     "  --format F        text (the list as the window holds it), json or csv\n"
+     "  --labels          first the drawing file, the host program, the auto-save folder\n"
+     "                    and the packing folder (text only)\n"
+     "  --fail-on-missing exit status 1 when a picture is missing or cannot be located\n",
+     RunList},
     {"render", "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]",
-     "the preview as the window first shows it, as a PNG picture", RunRender},
-    {"dump", "[FILE]", "the loaded drawing container as JSON", RunDump},
-    {"host-path", "WINDOWS_PATH", "the host file that a Windows path names in the Wine prefix",
+     "the preview as the window first shows it, as a PNG picture",
+     "  -o OUT            the picture: PNG, or JPEG or BMP when OUT ends in .jpg or .bmp;\n"
+     "                    - writes a PNG to standard output\n"
+     "  --size WxH        the paint area in pixels, 800x600 by default, each side at most 16384\n"
+     "  --search          as after the search button: the image references ringed in red\n"
+     "  --trace OUT       also writes every drawing operation as a line of text\n",
+     RunRender},
+    {"dump", "[FILE]", "the loaded drawing container as JSON", "", RunDump},
+    {"host-path", "WINDOWS_PATH", "the host file that a Windows path names in the Wine prefix", "",
      RunHostPath},
 };
+
+constexpr const char* kFileHelp =
+    "  FILE              the exchange file or a drawing (.jww); JWC_TEMP.TXT beside this\n"
+    "                    program by default; - reads standard input\n";
 
 void PrintHelp(std::ostream& out) {
   out << "usage: vesk-cli COMMAND [ARGUMENTS]\n"
@@ -38,6 +54,7 @@ void PrintHelp(std::ostream& out) {
   }
   out << "\n"
          "  --help, -h                        this text\n"
+         "  --version                         the version of vesk-cli\n"
          "\n"
          "exit status: 0 on success, 2 on a usage error or when an exchange file\n"
          "or drawing is missing or cannot be read; list --fail-on-missing gives 1 when\n"
@@ -58,16 +75,29 @@ int Main(std::span<char*> argv) {
     PrintHelp(std::cout);
     return kExitOk;
   }
+  if (word == "--version") {
+    std::cout << "vesk-cli " << VESK_VERSION << '\n';
+    return kExitOk;
+  }
   for (const Command& c : kCommands) {
     if (word != c.name) continue;
     Args args(argv.begin() + 2, argv.end());
     for (const std::string& arg : args) {
       if (arg == "--help" || arg == "-h") {
-        std::cout << "usage: vesk-cli " << c.name << ' ' << c.usage << "\n  " << c.summary << '\n';
+        std::cout << "usage: vesk-cli " << c.name << ' ' << c.usage << "\n  " << c.summary
+                  << "\n\n";
+        if (std::string_view(c.usage).find("FILE") != std::string_view::npos)
+          std::cout << kFileHelp;
+        std::cout << c.details;
         return kExitOk;
       }
     }
-    return c.run(args);
+    const int status = c.run(args);
+    if (!std::cout.flush()) {
+      std::cerr << "vesk-cli: cannot write standard output\n";
+      return kExitFailure;
+    }
+    return status;
   }
   std::cerr << "vesk-cli: unknown command '" << word << "'\n\n";
   PrintHelp(std::cerr);
@@ -78,5 +108,10 @@ int Main(std::span<char*> argv) {
 }  // namespace vesk::cli
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // Past a file-size limit a write then fails with an error that is reported, instead of the
+  // signal ending the program with a half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   return vesk::cli::Main(std::span<char*>(argv, argc));
 }
