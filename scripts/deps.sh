@@ -7,8 +7,9 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  xvfb xauth xdotool imagemagick
   wine wine64 g++-mingw-w64-x86-64-posix
   clang-14 libclang-rt-14-dev
 )

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine (packages, configure, build) and runs Vesk's
 # command line on the bundled example drawing: the image reference list in a
-# small Wine-style host environment, then the preview as a PNG picture.
+# small Wine-style host environment, then the preview as a PNG picture; with a
+# display, it then opens the window on the example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target vesk-cli
+cmake --build --preset release -j "$(nproc)" --target vesk-cli vesk
 cli=build/release/vesk-cli
 example=examples/JWC_TEMP.TXT
 
@@ -26,3 +27,14 @@ preview=build/example-preview.png
 echo "== vesk-cli render $example -o $preview --search"
 "$cli" render "$example" -o "$preview" --search
 echo "The preview of the example, after a search, is in $preview"
+
+window=build/release/vesk
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  echo
+  echo "== vesk $example   (the window; press 検索 (S), then ＯＫ or close it)"
+  WINEPREFIX="$PWD/$env_dir" "$window" "$example"
+else
+  echo
+  echo "No display here, so the window was not opened. On a desktop, start it with"
+  echo "  WINEPREFIX=\"$PWD/$env_dir\" $window $example"
+fi

@@ -58,6 +58,8 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
   jg.b_chA = true;
   jg.b_keyw = std::u16string(kImageRefMarker);
   redraw();
+  // References whose letter case differs from the file's would otherwise list the folder each.
+  const FolderListingCache listings;
   SearchStrings(jg, preview.Hits);
 
   ImageSearchResult result;

@@ -18,10 +18,6 @@ namespace vesk {
 
 namespace {
 
-constexpr Color kAqua = 0xFFFF00;
-constexpr Color kSilver = 0xC0C0C0;
-constexpr Color kBlue = 0xFF0000;
-constexpr Color kRed = 0x0000FF;
 constexpr int kMaxGridLines = 100;
 
 // The drawing date as a file-system date stamp keeps it: whole seconds
@@ -84,6 +80,10 @@ void TPreview::ZoomAll() {
   View.DispScale = sx < sy ? sx : sy;
   const double cx = (Extents.ZahyoMinX + Extents.ZahyoMaxX) / 2;
   const double cy = (Extents.ZahyoMinY + Extents.ZahyoMaxY) / 2;
+  CentreView(cx, cy);
+}
+
+void TPreview::CentreView(double cx, double cy) {
   View.DispX1 = cx - View.DispW / 2.0 / View.DispScale;
   View.DispX2 = cx + View.DispW / 2.0 / View.DispScale;
   View.DispY1 = cy - View.DispH / 2.0 / View.DispScale;
@@ -95,12 +95,12 @@ void TPreview::DrawView(Canvas& canvas, int width, int height, const Keyboard& k
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   TDrawTarget t(canvas, View, GraAtt);
   ClearView(canvas, GraAtt, width, height);
-  SetPenAttr(canvas, kAqua, 0, 0);
+  SetPenAttr(canvas, kRedrawFrameColor, 0, 0);
   DrawPixelRect(canvas, 0, 0, width - 1, height - 1);
 
   const double m = 5 / View.DispScale;
   if (Grid.grd == 1) {
-    SetPenAttr(canvas, kSilver, 0, 0);
+    SetPenAttr(canvas, kGridColor, 0, 0);
     const double g = Grid.grdn;
     // A spacing that is not a positive number would never step across the
     // view; such a grid is left out like one of too many lines.
@@ -122,12 +122,12 @@ void TPreview::DrawView(Canvas& canvas, int width, int height, const Keyboard& k
       }
     }
     if (!IsSamePoint(Grid.grdx, Grid.grdy, 0.0, 0.0)) {
-      SetPenAttr(canvas, kBlue, 0, 2);
+      SetPenAttr(canvas, kIndicatedCrossColor, 0, 2);
       DrawWorldLine(t, Grid.grdx - m, Grid.grdy, Grid.grdx + m, Grid.grdy);
       DrawWorldLine(t, Grid.grdx, Grid.grdy + m, Grid.grdx, Grid.grdy - m);
     }
   }
-  SetPenAttr(canvas, kRed, 0, 2);
+  SetPenAttr(canvas, kOriginCrossColor, 0, 2);
   DrawWorldLine(t, -m, -m, m, m);
   DrawWorldLine(t, -m, m, m, -m);
 

@@ -19,6 +19,14 @@
 
 namespace vesk {
 
+// The fixed colours of the preview (0x00BBGGRR).
+inline constexpr Color kRedrawFrameColor = 0xFFFF00;     // aqua
+inline constexpr Color kGridColor = 0xC0C0C0;            // silver
+inline constexpr Color kIndicatedCrossColor = 0xFF0000;  // blue
+inline constexpr Color kOriginCrossColor = 0x0000FF;     // red
+inline constexpr Color kRepaintFrameColor = 0xFF0000;    // blue: where the paint area grew
+inline constexpr Color kRubberBandColor = 0xFFFF00;      // aqua, drawn in XOR
+
 struct TGrid {
   int grd = 0;  // 1 draws the grid
   double grdn = 10.0;
@@ -38,6 +46,8 @@ class TPreview {
 
   // Remembers the view and fits the whole drawing with a 10 % margin.
   void ZoomAll();
+  // The view around (cx, cy) at the current scale over DispW x DispH pixels.
+  void CentreView(double cx, double cy);
 
   // The picture on a paint area of width x height pixels: background and
   // frame over the whole area, grid and crosses, the drawing pass and the hit

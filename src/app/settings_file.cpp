@@ -1,9 +1,11 @@
 #include "app/settings_file.h"
 
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "data/text_helpers.h"
+#include "platform/folder_access.h"
 #include "platform/text_file.h"
 #include "platform/text_save.h"
 
@@ -13,6 +15,15 @@ std::string SettingsPathFor(const std::string& exePath) {
   std::filesystem::path p(exePath);
   p.replace_extension(".dat");
   return p.string();
+}
+
+std::string SettingsFileFor(const std::filesystem::path& exePath,
+                            const std::filesystem::path& userFolder) {
+  const std::string beside = SettingsPathFor(exePath.string());
+  if (userFolder.empty() || FolderWritable(exePath.parent_path())) return beside;
+  std::error_code error;
+  std::filesystem::create_directories(userFolder, error);
+  return (userFolder / std::filesystem::path(beside).filename()).string();
 }
 
 TSettings OpenDatFile(const std::string& path) {

@@ -2,6 +2,7 @@
 // lines of text.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace vesk {
@@ -19,6 +20,12 @@ struct TSettings {
 
 // The executable's path with its extension replaced by ".dat".
 std::string SettingsPathFor(const std::string& exePath);
+
+// Where the window keeps its settings: beside the executable when its folder is writable;
+// otherwise (an installed program) the file of the same name in the user's configuration folder,
+// which is made when missing. Without a user folder, beside the executable all the same.
+std::string SettingsFileFor(const std::filesystem::path& exePath,
+                            const std::filesystem::path& userFolder);
 
 // Defaults, then the lines of the file as far as they go (a line that is not
 // a number reads as 0), then the lower bounds: width and height 320, panel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,23 @@ struct FolderEntry {
   std::u16string name;  // the entry's own name, without its folder
   std::uint32_t attributes = 0;
   std::int64_t modified = 0;  // last write, in 100-ns ticks since 1601-01-01 UTC
+};
+
+// While one lives on this thread, names matched case-insensitively read each folder's listing
+// only once: one search resolves many names in the same folders. The listings are those of the
+// first look. A cache made while another lives adds nothing.
+class FolderListingCache {
+ public:
+  FolderListingCache();
+  ~FolderListingCache();
+  FolderListingCache(const FolderListingCache&) = delete;
+  FolderListingCache& operator=(const FolderListingCache&) = delete;
+
+  struct Listings;
+
+ private:
+  std::unique_ptr<Listings> listings_;
+  Listings* outer_;
 };
 
 // Whether an existing file that is not a folder has that name; false for an empty path.

@@ -18,6 +18,13 @@ DWORD Attributes(const std::u16string& path) {
 
 }  // namespace
 
+// Windows matches names without help; the cache holds nothing.
+struct FolderListingCache::Listings {};
+
+FolderListingCache::FolderListingCache() : outer_(nullptr) {}
+
+FolderListingCache::~FolderListingCache() = default;
+
 bool FileExists(const std::u16string& path) {
   const DWORD attributes = Attributes(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;

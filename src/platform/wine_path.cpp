@@ -7,9 +7,11 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/case_fold.h"
+#include "platform/file_system.h"
 #include "platform/utf8.h"
 
 namespace vesk {
@@ -45,20 +47,60 @@ std::vector<std::u16string_view> Components(std::u16string_view rest) {
   return names;
 }
 
-// The name of the entry of folder that equals name case-insensitively; of several, the first in
-// byte order, so that the choice does not depend on the order of the directory.
-std::optional<std::string> FindFolded(const std::string& folder, std::u16string_view name) {
+// A folder's entries by folded name; of several entries with one folded name, the first in byte
+// order, so that the choice does not depend on the order of the directory.
+using FoldedListing = std::unordered_map<std::u16string, std::string>;
+
+FoldedListing ListFolded(const std::string& folder) {
+  FoldedListing listing;
   std::error_code ec;
-  std::optional<std::string> best;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string candidate = it->path().filename().native();
-    if (!EqualFolded(FromUtf8(candidate), name)) continue;
-    if (!best || candidate < *best) best = std::move(candidate);
+    std::string name = it->path().filename().native();
+    auto [entry, added] = listing.try_emplace(Folded(FromUtf8(name)), name);
+    if (!added && name < entry->second) entry->second = std::move(name);
   }
-  return best;
+  return listing;
 }
 
 }  // namespace
+
+// The listings read while a cache lives, by folder.
+struct FolderListingCache::Listings {
+  std::unordered_map<std::string, FoldedListing> folders;
+};
+
+namespace {
+
+thread_local FolderListingCache::Listings* activeListings = nullptr;
+
+// The name of the entry of folder that equals name case-insensitively.
+std::optional<std::string> FindFolded(const std::string& folder, std::u16string_view name) {
+  FoldedListing uncached;
+  const FoldedListing* listing = &uncached;
+  if (activeListings == nullptr) {
+    uncached = ListFolded(folder);
+  } else {
+    auto cached = activeListings->folders.find(folder);
+    if (cached == activeListings->folders.end()) {
+      cached = activeListings->folders.emplace(folder, ListFolded(folder)).first;
+    }
+    listing = &cached->second;
+  }
+  const auto found = listing->find(Folded(name));
+  if (found == listing->end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace
+
+FolderListingCache::FolderListingCache()
+    : listings_(std::make_unique<Listings>()), outer_(activeListings) {
+  if (outer_ == nullptr) activeListings = listings_.get();
+}
+
+FolderListingCache::~FolderListingCache() {
+  if (outer_ == nullptr) activeListings = nullptr;
+}
 
 fs::path WinePrefix() {
   if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {

@@ -3,6 +3,7 @@
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "qt/qt_font.h"
@@ -83,6 +84,18 @@ QtCanvas::~QtCanvas() {
 
 QImage QtCanvas::CopyPixels(int x, int y, int w, int h) const {
   return image_.copy(x, y, w, h);
+}
+
+void QtCanvas::PutImage(int x, int y, const QImage& image) {
+  const QImage source =
+      image.format() == image_.format() ? image : image.convertToFormat(image_.format());
+  const QRect target = QRect(x, y, source.width(), source.height()).intersected(image_.rect());
+  if (target.isEmpty() || bits_ == nullptr) return;
+  const qsizetype rowBytes = qsizetype(target.width()) * 4;
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    const uchar* from = source.constScanLine(row - y) + qsizetype(target.left() - x) * 4;
+    std::memcpy(bits_ + row * bytesPerLine_ + qsizetype(target.left()) * 4, from, rowBytes);
+  }
 }
 
 // A setter that keeps the value leaves the painter's state alone: drawers set

@@ -22,6 +22,9 @@ class QtCanvas final : public Canvas {
   const QImage& Image() const { return image_; }
   // A deep copy of a block of pixels.
   QImage CopyPixels(int x, int y, int w, int h) const;
+  // Puts an image's pixels unchanged with its top-left corner at (x, y),
+  // whatever the pen mode; what falls outside is left out.
+  void PutImage(int x, int y, const QImage& image);
 
   void SetPenColor(Color color) override;
   Color PenColor() const override { return penColor_; }

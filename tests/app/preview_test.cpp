@@ -15,17 +15,7 @@ namespace vesk {
 namespace {
 
 using test::FixedClock;
-
-// Reports Escape held for its first `held` polls, then released.
-class ReleasingKeyboard : public Keyboard {
- public:
-  explicit ReleasingKeyboard(int held) : held_(held) {}
-  bool EscapeHeld() const override { return ++polls <= held_; }
-  mutable int polls = 0;
-
- private:
-  int held_;
-};
+using test::ReleasingKeyboard;
 
 constexpr Color kSilver = 0xC0C0C0;
 constexpr Color kBlue = 0xFF0000;

@@ -3,37 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "../support/file_size_limit.h"
+#include "../support/temp_folder.h"
+#include "platform/folder_access.h"
 
 namespace vesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
 class SettingsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vesk-settings-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path() const { return folder_.Path("vesk.dat"); }
+  void Write(const std::string& bytes) const { folder_.Write("vesk.dat", bytes); }
+  std::string Read() const { return folder_.Read("vesk.dat"); }
 
-  std::string Path() const { return (dir_ / "vesk.dat").string(); }
-  void Write(const std::string& bytes) const { std::ofstream(Path(), std::ios::binary) << bytes; }
-  std::string Read() const {
-    std::ifstream in(Path(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path dir_;
+  test::TempFolder folder_;
+  const fs::path& dir_ = folder_.Dir();
 };
 
 void ExpectSettings(const TSettings& s, const TSettings& want) {
@@ -116,6 +104,24 @@ TEST_F(SettingsFile, FailedSaveKeepsThePreviousFile) {
   // The folder of the settings does not exist.
   EXPECT_FALSE(SaveDatFile((dir_ / "gone" / "vesk.dat").string(), TSettings{}));
   EXPECT_EQ(Read(), previous);
+}
+
+TEST_F(SettingsFile, UnwritableProgramFolderKeepsSettingsInTheUserFolder) {
+  const fs::path user = dir_ / "config" / "vesk";
+  EXPECT_EQ(SettingsFileFor(dir_ / "vesk", user), (dir_ / "vesk.dat").string());
+  EXPECT_EQ(SettingsFileFor(dir_ / "none" / "vesk", ""), (dir_ / "none" / "vesk.dat").string());
+  EXPECT_FALSE(fs::exists(user));
+
+  // A program folder that cannot be written to (here: missing; for root every folder is open).
+  EXPECT_EQ(SettingsFileFor(dir_ / "none" / "vesk", user), (user / "vesk.dat").string());
+  EXPECT_TRUE(fs::is_directory(user));
+  const fs::path locked = dir_ / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  if (!FolderWritable(locked)) {
+    EXPECT_EQ(SettingsFileFor(locked / "vesk", user), (user / "vesk.dat").string());
+  }
+  fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST(SettingsPath, ExtensionReplacedByDat) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_system.h"
 #include "wine_test_prefix.h"
 
 namespace vesk {
@@ -92,6 +93,20 @@ TEST_F(WinePathTest, LongPathsBelowAMissingFolderMapAsWritten) {
     host += "/N";
   }
   EXPECT_EQ(MapWindowsPath(windows, prefix_.Root()), fs::path(host));
+}
+
+// While a cache lives each folder is listed once: a file made after the first look is not matched
+// under another letter case until the cache is gone. Exact names never need the listing.
+TEST_F(WinePathTest, FolderListingsAreReadOnceWhileACacheLives) {
+  const fs::path first = prefix_.Write("drive_c/img/A.jpg");
+  {
+    const FolderListingCache cache;
+    EXPECT_EQ(Existing(u"C:\\IMG\\a.JPG"), Canonical(first));
+    const fs::path late = prefix_.Write("drive_c/img/B.jpg");
+    EXPECT_EQ(Existing(u"C:\\img\\b.JPG"), fs::path());
+    EXPECT_EQ(Existing(u"C:\\img\\B.jpg"), Canonical(late));
+  }
+  EXPECT_EQ(Existing(u"C:\\img\\b.JPG"), Canonical(prefix_.DriveC() / "img" / "B.jpg"));
 }
 
 TEST(WinePrefix, ComesFromWineprefixElseHome) {

@@ -31,4 +31,15 @@ class CountingKeyboard final : public Keyboard {
   int firstHeld_;
 };
 
+// Reports Escape held for its first `held` polls, then released.
+class ReleasingKeyboard final : public Keyboard {
+ public:
+  explicit ReleasingKeyboard(int held) : held_(held) {}
+  bool EscapeHeld() const override { return ++polls <= held_; }
+  mutable int polls = 0;
+
+ private:
+  int held_;
+};
+
 }  // namespace vesk::test

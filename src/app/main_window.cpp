@@ -1,0 +1,181 @@
+#include "app/main_window.h"
+
+#include <algorithm>
+
+#include "graphics/pen_brush.h"
+#include "graphics/pixel_draw.h"
+#include "search/host_lookup.h"
+#include "search/image_list.h"
+
+namespace vesk {
+
+namespace {
+
+// The window font's character height in pixels; the list's scroll width counts in it.
+constexpr int kFontHeight = 13;
+constexpr std::u16string_view kNoFolder = u"---";
+
+bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+// A window that lies entirely off every screen (a screen was removed since the last run) opens
+// at the default position; one larger than every screen shrinks to the largest, so that a
+// hand-edited size cannot ask for a picture of a billion pixels.
+ScreenRect PlaceOnScreens(ScreenRect r, const std::vector<ScreenRect>& screens) {
+  if (screens.empty()) return r;
+  int widest = 0;
+  int highest = 0;
+  for (const ScreenRect& s : screens) {
+    widest = std::max(widest, s.width);
+    highest = std::max(highest, s.height);
+  }
+  r.width = std::min(r.width, std::max(widest, TSettings{}.Fmw));
+  r.height = std::min(r.height, std::max(highest, TSettings{}.Fmh));
+  if (std::none_of(screens.begin(), screens.end(),
+                   [&r](const ScreenRect& s) { return Overlaps(r, s); })) {
+    r.left = TSettings{}.Fmx;
+    r.top = TSettings{}.Fmy;
+  }
+  return r;
+}
+
+}  // namespace
+
+TMainWindow::TMainWindow(WindowControls& ui, const Keyboard& keyboard, const Clock& clock)
+    : Preview(clock), ui_(ui), keyboard_(keyboard) {}
+
+void TMainWindow::Show(const WindowStart& start) {
+  DatFile = start.settingsFile;
+  Settings = OpenDatFile(DatFile);
+  const ScreenRect placed =
+      PlaceOnScreens({Settings.Fmx, Settings.Fmy, Settings.Fmw, Settings.Fmh}, ui_.Screens());
+  Settings.Fmx = placed.left;
+  Settings.Fmy = placed.top;
+  Settings.Fmw = placed.width;
+  Settings.Fmh = placed.height;
+  ui_.SetWindowRect(placed);
+  ui_.SetPanelSizes(Settings.p3w, Settings.p4h);
+  ui_.SetLabel(WindowLabel::LabelM, u"");
+  ui_.SetLabel(WindowLabel::LabelN, u"");
+  OKflag = false;
+
+  // A missing or unreadable exchange file leaves an empty drawing.
+  Preview.JG.OpenTempFile(start.exchangeFile);
+  ui_.SetList({}, 0);
+  Label2 = DrawingLabel(Preview.JG);
+  Label3 = start.classes != nullptr ? FindHostProgram(*start.classes) : std::u16string();
+  ui_.SetLabel(WindowLabel::Label2, Label2);
+  ui_.SetLabel(WindowLabel::Label3, Label3);
+  ui_.SetLabel(WindowLabel::Label4, kNoFolder);
+  ui_.SetLabel(WindowLabel::Label5, kNoFolder);
+
+  PaintSurface& area = ui_.PaintArea();
+  Preview.FirstShow(Settings, area.Width(), area.Height());
+  FirstDrawFlag = true;
+}
+
+void TMainWindow::Resize() {
+  if (!FirstDrawFlag) return;
+  TViewWindow& v = Preview.View;
+  const PaintSurface& area = ui_.PaintArea();
+  v.DispW = area.Width();
+  v.DispH = area.Height();
+  Preview.CentreView((v.DispX1 + v.DispX2) / 2, (v.DispY1 + v.DispY2) / 2);
+}
+
+void TMainWindow::Paint() {
+  if (!FirstDrawFlag) return;
+  DrawRB1 = false;
+  DrawRB2 = false;
+  if (!RepBmp) {
+    ZoomAll();
+    return;
+  }
+  PaintSurface& area = ui_.PaintArea();
+  const int w = area.Width();
+  const int h = area.Height();
+  // A back buffer that covers the paint area hides the background and the frame; only where
+  // the area grew do they show.
+  if (w > RepBmp->Width() || h > RepBmp->Height()) {
+    Canvas& c = area.Pixels();
+    ClearView(c, Preview.GraAtt, w, h);
+    SetPenAttr(c, kRepaintFrameColor, 0, 0);
+    DrawPixelRect(c, 0, 0, w - 1, h - 1);
+  }
+  area.Blit(*RepBmp, 0, 0);
+}
+
+void TMainWindow::OK() {
+  OKflag = true;
+  ui_.CloseWindow();
+}
+
+void TMainWindow::Close() {
+  if (OKflag && FirstDrawFlag) {
+    const ScreenRect r = ui_.WindowRect();
+    Settings.Fmx = r.left;
+    Settings.Fmy = r.top;
+    Settings.Fmw = r.width;
+    Settings.Fmh = r.height;
+    Settings.p3w = ui_.Panel3Width();
+    Settings.p4h = ui_.Panel4Height();
+    Settings.grd = Preview.Grid.grd;
+    Settings.grdn = Preview.Grid.grdn;
+    // A failed save keeps the previous file; nobody is told.
+    SaveDatFile(DatFile, Settings);
+  }
+  Preview.Hits = {};
+  RepBmp.reset();
+  WrkBmp.reset();
+  WrkBmpFlag = false;
+  // Events that arrive after closing find nothing to draw.
+  FirstDrawFlag = false;
+}
+
+void TMainWindow::Search() {
+  if (!FirstDrawFlag) return;
+  LastSearch = SearchImageReferences(
+      Preview, [this] { DrawView(); }, Label2, Label3);
+  ui_.SetLabel(WindowLabel::Label4, LastSearch.autoSaveDir);
+  if (!LastSearch.autoSaveDirFound) {
+    ui_.Beep();
+    ui_.ShowMessage(kMissingAutoSaveDirMessage);
+  }
+  ui_.SetLabel(WindowLabel::Label5, LastSearch.packFolder);
+  ui_.SetList(LastSearch.Lines(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+}
+
+void TMainWindow::DrawView() {
+  if (!FirstDrawFlag) return;
+  DrawRB1 = false;
+  DrawRB2 = false;
+  PaintSurface& area = ui_.PaintArea();
+  const int w = area.Width();
+  const int h = area.Height();
+  Preview.DrawView(area.Pixels(), w, h, keyboard_);
+  // No back buffer when it cannot be made: the next paint fits and redraws.
+  RepBmp.reset();
+  RepBmp = area.Copy(w, h);
+  ui_.PaintAreaChanged();
+}
+
+void TMainWindow::ZoomAll() {
+  const PaintSurface& area = ui_.PaintArea();
+  Preview.View.DispW = area.Width();
+  Preview.View.DispH = area.Height();
+  Preview.ZoomAll();
+  DrawView();
+}
+
+void TMainWindow::DrawRubberBand() {
+  Canvas& c = ui_.PaintArea().Pixels();
+  SetXorPen(c);
+  SetPenAttr(c, kRubberBandColor, 0, 3);
+  SetBrushAttr(c, 0x000000, 0);
+  DrawPixelRect(c, DrawRBx1, DrawRBy1, DrawRBx2, DrawRBy2);
+  ui_.PaintAreaChanged();
+}
+
+}  // namespace vesk

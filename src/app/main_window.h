@@ -1,0 +1,85 @@
+// The main window without its toolkit: the fields of the window and its handlers as plain
+// calls. A front end turns its events into these calls and shows the paint area; everything
+// the window decides happens here.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/image_search.h"
+#include "app/paint_surface.h"
+#include "app/preview.h"
+#include "app/settings_file.h"
+#include "app/window_controls.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/registry.h"
+
+namespace vesk {
+
+inline constexpr std::u16string_view kAppTitle = u"Vesk－画像を探せ！";
+
+// What the first show reads.
+struct WindowStart {
+  std::u16string exchangeFile;           // the selection written by the host
+  std::string settingsFile;              // where the layout and grid are kept
+  const ClassesRoot* classes = nullptr;  // the registry that names the host program
+};
+
+class TMainWindow {
+ public:
+  // Window creation: no drawing yet, white-background display attributes, no hits.
+  TMainWindow(WindowControls& ui, const Keyboard& keyboard, const Clock& clock);
+  TMainWindow(const TMainWindow&) = delete;
+  TMainWindow& operator=(const TMainWindow&) = delete;
+
+  // The first show: settings and layout (a window lying off every screen comes back to the
+  // default position), the drawing, the grid, labels and list, the view fitted. The first
+  // picture is drawn by the next paint.
+  void Show(const WindowStart& start);
+  // The window's size changed: the view keeps its centre and scale; no redraw.
+  void Resize();
+  // The paint area needs its pixels: the back buffer, over a blue frame where the area grew;
+  // without a back buffer, a fit and a full redraw.
+  void Paint();
+  // The ＯＫ button: the settings are saved when the window closes.
+  void OK();
+  // The window closes: the settings are saved after ＯＫ only; everything is released.
+  void Close();
+  // The search button: redraw with the rings, then the labels and the result list.
+  void Search();
+
+  // The full redraw into the paint area and the back buffer.
+  void DrawView();
+  // Remembers the view, fits the whole drawing into the paint area and redraws.
+  void ZoomAll();
+  // The rubber band between (DrawRBx1, DrawRBy1) and (DrawRBx2, DrawRBy2) in XOR; drawn twice
+  // it is gone.
+  void DrawRubberBand();
+
+  WindowControls& Controls() { return ui_; }
+
+  TPreview Preview;  // the drawing JG, GraAtt, the view, the grid, text variables, hits
+  std::string DatFile;
+  bool OKflag = false;
+  TSettings Settings;  // layout as read; the grid lives in Preview.Grid once shown
+  bool FirstDrawFlag = false;
+  bool DrawRB1 = false;
+  bool DrawRB2 = false;
+  int DrawRBx1 = 0;
+  int DrawRBy1 = 0;
+  int DrawRBx2 = 0;
+  int DrawRBy2 = 0;
+  std::unique_ptr<PaintBitmap> RepBmp;  // the last finished redraw
+  std::unique_ptr<PaintBitmap> WrkBmp;  // the paint area when a drag began
+  bool WrkBmpFlag = false;
+  std::u16string Label2;  // the drawing file as shown: the search resolves against it
+  std::u16string Label3;  // the host program as shown
+  ImageSearchResult LastSearch;
+
+ private:
+  WindowControls& ui_;
+  const Keyboard& keyboard_;
+};
+
+}  // namespace vesk

@@ -1,0 +1,34 @@
+// The paint area as the window model draws on it: a canvas over its pixels, and plain pixel
+// copies for the back buffer and the snapshot of a drag, without going through the canvas.
+#pragma once
+
+#include <memory>
+
+#include "graphics/canvas.h"
+
+namespace vesk {
+
+// A block of pixels kept off screen.
+class PaintBitmap {
+ public:
+  virtual ~PaintBitmap() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+};
+
+class PaintSurface {
+ public:
+  virtual ~PaintSurface() = default;
+  // The paint area's size in device pixels.
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual Canvas& Pixels() = 0;
+  // A copy of the w x h block at the top-left corner, pixels unchanged; null when no bitmap of
+  // that size can be made.
+  virtual std::unique_ptr<PaintBitmap> Copy(int w, int h) = 0;
+  // Puts a bitmap made by this surface at (x, y), pixels unchanged, whatever the pen mode;
+  // what falls outside the paint area is left out.
+  virtual void Blit(const PaintBitmap& bitmap, int x, int y) = 0;
+};
+
+}  // namespace vesk

@@ -1,0 +1,59 @@
+// What the window model asks of the window that shows it: the controls' sizes and texts, the
+// paint area, the screens, a beep and a message box. A front end (Qt, the Windows API, a test
+// double) implements it and decides nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/paint_surface.h"
+
+namespace vesk {
+
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+enum class WindowLabel {
+  Label2,  // drawing file
+  Label3,  // host program
+  Label4,  // auto-save folder
+  Label5,  // packing folder
+  LabelM,  // below the paint area
+  LabelN,  // below the help text
+};
+
+class WindowControls {
+ public:
+  virtual ~WindowControls() = default;
+
+  virtual PaintSurface& PaintArea() = 0;
+  // The paint area's pixels changed outside a paint event; show them.
+  virtual void PaintAreaChanged() = 0;
+
+  // The window's outer rectangle in screen pixels.
+  virtual ScreenRect WindowRect() const = 0;
+  virtual void SetWindowRect(const ScreenRect& rect) = 0;
+  // The usable area of every screen.
+  virtual std::vector<ScreenRect> Screens() const = 0;
+  // Width of the right-hand panel, height of its upper part.
+  virtual int Panel3Width() const = 0;
+  virtual int Panel4Height() const = 0;
+  virtual void SetPanelSizes(int p3w, int p4h) = 0;
+
+  virtual void SetLabel(WindowLabel label, std::u16string_view text) = 0;
+  // The result list's lines and its horizontal scroll width in pixels.
+  virtual void SetList(const std::vector<std::u16string>& lines, int scrollWidth) = 0;
+
+  virtual void Beep() = 0;
+  // A modal message box with an OK button.
+  virtual void ShowMessage(std::u16string_view text) = 0;
+  // Closes the window; its close handler follows.
+  virtual void CloseWindow() = 0;
+};
+
+}  // namespace vesk

@@ -1,0 +1,65 @@
+// The main window on Qt Widgets: the controls, laid out as the window defines them, and the
+// wiring of their events to the window model. It decides nothing itself.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "app/main_window.h"
+#include "app/window_controls.h"
+#include "qt/window/paint_box.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+
+namespace vesk {
+
+class QtMainWindow final : public QWidget, public WindowControls {
+ public:
+  QtMainWindow(const Keyboard& keyboard, const Clock& clock);
+  ~QtMainWindow() override;
+
+  // The first show of the model, then the window appears.
+  void Start(const WindowStart& start);
+  TMainWindow& Model() { return model_; }
+
+  PaintSurface& PaintArea() override;
+  void PaintAreaChanged() override;
+  ScreenRect WindowRect() const override;
+  void SetWindowRect(const ScreenRect& rect) override;
+  std::vector<ScreenRect> Screens() const override;
+  int Panel3Width() const override;
+  int Panel4Height() const override;
+  void SetPanelSizes(int p3w, int p4h) override;
+  void SetLabel(WindowLabel label, std::u16string_view text) override;
+  void SetList(const std::vector<std::u16string>& lines, int scrollWidth) override;
+  void Beep() override;
+  void ShowMessage(std::u16string_view text) override;
+  void CloseWindow() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  // Once the window manager has framed the window, its outer size becomes the one asked for.
+  void FitOuterSize();
+
+  TMainWindow model_;
+  PaintBox* paintBox_ = nullptr;
+  QSplitter* splitter1_ = nullptr;
+  QSplitter* splitter2_ = nullptr;
+  QListWidget* listBox1_ = nullptr;
+  QPushButton* button1_ = nullptr;
+  QPushButton* button3_ = nullptr;
+  QLabel* labels_[6] = {};
+  std::optional<QSize> outerSize_;
+  bool closed_ = false;
+};
+
+}  // namespace vesk

@@ -1,0 +1,271 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/fake_window.h"
+#include "../support/fakes.h"
+#include "../support/temp_folder.h"
+#include "platform/utf8.h"
+
+namespace vesk {
+namespace {
+
+using test::CountingKeyboard;
+using test::FakeControls;
+using test::FixedClock;
+using test::ReleasingKeyboard;
+
+// A window over a fresh folder that holds the exchange file and the settings file.
+class Window : public testing::Test {
+ protected:
+  std::string Path(const char* name) const { return folder_.Path(name); }
+  void Write(const char* name, const std::string& bytes) const { folder_.Write(name, bytes); }
+  std::string Read(const char* name) const { return folder_.Read(name); }
+  // A line from (0, 0) to (200, 100), and the given texts at (10, 10).
+  void WriteDrawing(const std::string& extra = "") const {
+    Write("JWC_TEMP.TXT", "hq\r\nfile=\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\n 0 0 200 100\r\n" + extra);
+  }
+  void Show() { window.Show({FromUtf8(Path("JWC_TEMP.TXT")), Path("vesk.dat"), nullptr}); }
+  int DrawPasses() const { return keyboard.polls; }
+  std::vector<std::string> Trace() const { return controls.surface.canvas.TraceLines(); }
+
+  test::TempFolder folder_;
+  FakeControls controls{400, 300};
+  CountingKeyboard keyboard;
+  FixedClock clock;
+  TMainWindow window{controls, keyboard, clock};
+};
+
+TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
+  WriteDrawing();
+  Show();
+  EXPECT_TRUE(window.FirstDrawFlag);
+  EXPECT_FALSE(window.OKflag);
+  EXPECT_EQ(controls.window.left, 50);
+  EXPECT_EQ(controls.window.top, 50);
+  EXPECT_EQ(controls.window.width, 480);
+  EXPECT_EQ(controls.window.height, 480);
+  EXPECT_EQ(controls.p3w, 185);
+  EXPECT_EQ(controls.p4h, 200);
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
+  EXPECT_EQ(controls.labels[WindowLabel::Label3], u"");
+  EXPECT_EQ(controls.labels[WindowLabel::Label4], u"---");
+  EXPECT_EQ(controls.labels[WindowLabel::Label5], u"---");
+  EXPECT_EQ(controls.labels[WindowLabel::LabelM], u"");
+  EXPECT_TRUE(controls.list.empty());
+  EXPECT_EQ(window.Preview.Grid.grd, 0);
+  EXPECT_EQ(window.Preview.View.DispW, 400);
+  EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, 1.2);  // extents -100..200 x -100..100
+  EXPECT_TRUE(Trace().empty());
+  EXPECT_EQ(window.RepBmp, nullptr);
+}
+
+TEST_F(Window, IndicatedPointsForceTheGridWhichOkSavesAsOn) {
+  WriteDrawing();
+  Write("JWC_TEMP.TXT", Read("JWC_TEMP.TXT") + "hp1 30 40\r\nhp2 50 60\r\n");
+  Show();
+  EXPECT_EQ(window.Preview.Grid.grd, 1);
+  EXPECT_EQ(window.Preview.Grid.grdx, 30);
+  EXPECT_EQ(window.Preview.Grid.grdy, 40);
+  controls.window = {70, 80, 600, 500};
+  controls.p3w = 210;
+  controls.p4h = 150;
+  window.OK();
+  EXPECT_EQ(controls.closeRequests, 1);
+  window.Close();
+  EXPECT_EQ(Read("vesk.dat"),
+            "\xEF\xBB\xBF"
+            "70\r\n80\r\n600\r\n500\r\n1\r\n10\r\n210\r\n150\r\n");
+}
+
+TEST_F(Window, CloseWithoutOkLeavesTheSettingsFile) {
+  Write("vesk.dat", "100\r\n");
+  WriteDrawing();
+  Show();
+  EXPECT_EQ(controls.window.left, 100);
+  controls.window = {300, 300, 700, 700};
+  window.Close();
+  EXPECT_EQ(Read("vesk.dat"), "100\r\n");
+  EXPECT_FALSE(window.FirstDrawFlag);
+  window.Paint();
+  EXPECT_TRUE(Trace().empty());
+}
+
+TEST_F(Window, FirstPaintFitsAndDrawsThenPaintsOnlyCopyTheBackBuffer) {
+  WriteDrawing();
+  Show();
+  window.Preview.View.DispScale = 99;  // the first paint fits again
+  window.Paint();
+  EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, 1.2);  // extents -100..200 x -100..100
+  const int onePass = DrawPasses();
+  EXPECT_GT(onePass, 0);
+  ASSERT_NE(window.RepBmp, nullptr);
+  EXPECT_EQ(controls.surface.log, std::vector<std::string>{"COPY 400 300 #1"});
+  EXPECT_EQ(controls.shown, 1);
+  const std::size_t drawn = Trace().size();
+  EXPECT_EQ(Trace()[1], "RECT 0 0 399 299 pen=00ffff,0,solid,copy brush=ffffff,clear");
+
+  window.Paint();
+  controls.surface.Resize(300, 200);  // smaller: the picture covers the area
+  window.Paint();
+  EXPECT_EQ(DrawPasses(), onePass);
+  EXPECT_EQ(Trace().size(), drawn);
+  EXPECT_EQ(controls.surface.log,
+            (std::vector<std::string>{"COPY 400 300 #1", "BLIT #1 0 0", "BLIT #1 0 0"}));
+}
+
+TEST_F(Window, GrownPaintAreaShowsTheBlueFrameBesideTheOldPicture) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  controls.surface.canvas.ClearOps();
+  controls.surface.Resize(450, 300);  // a splitter drag: no window resize
+  window.Paint();
+  EXPECT_EQ(Trace(), (std::vector<std::string>{
+                         "RECT 0 0 450 300 pen=ffffff,1,solid,copy brush=ffffff,solid",
+                         "RECT 0 0 449 299 pen=0000ff,0,solid,copy brush=ffffff,clear",
+                     }));
+  EXPECT_EQ(controls.surface.log.back(), "BLIT #1 0 0");
+  EXPECT_EQ(window.Preview.View.DispW, 400);
+
+  // The next redraw fills and frames the whole grown area.
+  controls.surface.canvas.ClearOps();
+  window.DrawView();
+  EXPECT_EQ(Trace()[0], "RECT 0 0 450 300 pen=ffffff,1,solid,copy brush=ffffff,solid");
+  EXPECT_EQ(controls.surface.log.back(), "COPY 450 300 #2");
+}
+
+TEST_F(Window, ResizeKeepsCentreAndScaleWithoutRedrawing) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  const int onePass = DrawPasses();
+  const TViewWindow before = window.Preview.View;
+  controls.surface.Resize(600, 100);
+  window.Resize();
+  const TViewWindow& v = window.Preview.View;
+  EXPECT_EQ(v.DispW, 600);
+  EXPECT_EQ(v.DispH, 100);
+  EXPECT_DOUBLE_EQ(v.DispScale, before.DispScale);
+  EXPECT_DOUBLE_EQ((v.DispX1 + v.DispX2) / 2, (before.DispX1 + before.DispX2) / 2);
+  EXPECT_DOUBLE_EQ((v.DispY1 + v.DispY2) / 2, (before.DispY1 + before.DispY2) / 2);
+  EXPECT_DOUBLE_EQ(v.DispX2 - v.DispX1, 600 / before.DispScale);
+  EXPECT_EQ(DrawPasses(), onePass);
+}
+
+TEST_F(Window, ResizeBeforeTheFirstShowDoesNothing) {
+  window.Resize();
+  window.Paint();
+  window.Search();
+  EXPECT_EQ(window.Preview.View.DispW, 0);
+  EXPECT_TRUE(Trace().empty());
+  EXPECT_TRUE(controls.events.empty());
+}
+
+TEST_F(Window, SearchRedrawsWithRingsThenFillsLabelsAndList) {
+  WriteDrawing(
+      "cn0 2 2 0 4\r\nch 10 10 8 0 \"^@BMa-rather-long-picture-name.jpg,20,10\r\n"
+      "ch 10 20 8 0 \"plain\r\nch 20 20 8 0 \"^@BMb.jpg\r\n");
+  Show();
+  window.Paint();
+  const int onePass = DrawPasses();
+  controls.events.clear();
+  window.Search();
+  EXPECT_EQ(DrawPasses(), 2 * onePass);
+  EXPECT_EQ(controls.surface.copies, 2);
+  // No host program: no auto-save folder, so the beep and the message come between the labels.
+  EXPECT_EQ(controls.events,
+            (std::vector<std::string>{"label", "beep", "message", "label", "list"}));
+  EXPECT_EQ(controls.message, u"指定された自動保存フォルダが存在しません。確認して下さい。");
+  EXPECT_EQ(controls.list,
+            (std::vector<std::u16string>{u"画像参照文字数：2",
+                                         u"a-rather-long-picture-name.jpg　？", u"b.jpg　？"}));
+  EXPECT_EQ(controls.scrollWidth, 32 * 7 + 8);
+  EXPECT_EQ(window.LastSearch.references.size(), 2u);
+  std::size_t rings = 0;
+  for (const TraceOp& op : controls.surface.canvas.Ops())
+    rings += op.kind == TraceKind::Line && op.pen.color == 0x0000FF && op.pen.width == 3;
+  EXPECT_EQ(rings, 2u * 72u);
+}
+
+TEST_F(Window, EscapeHeldAtTheStartWaitsAndDuringARedrawLeavesAPartialPicture) {
+  std::string lines;
+  for (int i = 0; i < 50; ++i)
+    lines += " 0 " + std::to_string(i) + " 100 " + std::to_string(i) + "\r\n";
+  WriteDrawing(lines);
+  {
+    ReleasingKeyboard held(5);
+    TMainWindow w(controls, held, clock);
+    w.Show({FromUtf8(Path("JWC_TEMP.TXT")), Path("vesk.dat"), nullptr});
+    w.Paint();
+    EXPECT_GT(held.polls, 5);
+    std::size_t lines = 0;
+    for (const TraceOp& op : controls.surface.canvas.Ops())
+      lines += op.kind == TraceKind::Line && op.pen.color == 0x000000;
+    EXPECT_EQ(lines, 51u);
+  }
+  controls.surface.canvas.ClearOps();
+  controls.surface.log.clear();
+  CountingKeyboard pressed(3);  // pressed after the wait and the first ten lines
+  TMainWindow w(controls, pressed, clock);
+  w.Show({FromUtf8(Path("JWC_TEMP.TXT")), Path("vesk.dat"), nullptr});
+  w.Paint();
+  std::size_t drawn = 0;
+  for (const TraceOp& op : controls.surface.canvas.Ops())
+    drawn += op.kind == TraceKind::Line && op.pen.color == 0x000000;
+  EXPECT_LT(drawn, 51u);
+  EXPECT_EQ(controls.surface.log, std::vector<std::string>{"COPY 400 300 #2"});
+}
+
+TEST_F(Window, WindowOffEveryScreenComesBackAndHugeSizesShrink) {
+  struct Case {
+    const char* settings;
+    ScreenRect want;
+  } cases[] = {
+      {"5000\r\n5000\r\n600\r\n500\r\n", {50, 50, 600, 500}},
+      {"-700\r\n100\r\n600\r\n500\r\n", {50, 50, 600, 500}},
+      {"-500\r\n100\r\n600\r\n500\r\n", {-500, 100, 600, 500}},            // partly visible
+      {"1900\r\n0\r\n600\r\n500\r\n", {1900, 0, 600, 500}},                // on the second screen
+      {"10\r\n10\r\n1000000000\r\n1000000000\r\n", {10, 10, 2560, 1440}},  // the largest screen
+      {"x\r\ny\r\nz\r\nw\r\n", {0, 0, 320, 320}},
+  };
+  controls.screens = {{0, 0, 1920, 1080}, {1920, -200, 2560, 1440}};
+  WriteDrawing();
+  for (const Case& c : cases) {
+    Write("vesk.dat", c.settings);
+    FakeControls ui;
+    ui.screens = controls.screens;
+    TMainWindow w(ui, keyboard, clock);
+    w.Show({FromUtf8(Path("JWC_TEMP.TXT")), Path("vesk.dat"), nullptr});
+    EXPECT_EQ(ui.window.left, c.want.left) << c.settings;
+    EXPECT_EQ(ui.window.top, c.want.top) << c.settings;
+    EXPECT_EQ(ui.window.width, c.want.width) << c.settings;
+    EXPECT_EQ(ui.window.height, c.want.height) << c.settings;
+  }
+}
+
+TEST_F(Window, BadInputNeverBreaksTheWindow) {
+  // No exchange file, a settings file with a NaN grid, a paint area of no size, failing copies.
+  Write("vesk.dat", "1\r\n1\r\n400\r\n400\r\n1\r\nnan\r\n100\r\n100\r\n");
+  Show();
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
+  controls.surface.failCopies = true;
+  controls.surface.Resize(0, 0);
+  window.Resize();
+  window.Paint();
+  controls.surface.Resize(200, 100);
+  window.Paint();
+  window.Paint();  // still no back buffer: fits and redraws again
+  EXPECT_EQ(window.RepBmp, nullptr);
+  window.Search();
+  EXPECT_EQ(controls.list, std::vector<std::u16string>{u"画像参照文字数：0"});
+  window.OK();
+  window.Close();
+  EXPECT_EQ(Read("vesk.dat").substr(0, 3), "\xEF\xBB\xBF");
+}
+
+}  // namespace
+}  // namespace vesk

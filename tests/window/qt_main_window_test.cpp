@@ -1,0 +1,209 @@
+#include "qt/window/qt_main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <cstdlib>
+#include <string>
+
+#include "../platform/wine_test_prefix.h"
+#include "../support/temp_folder.h"
+#include "platform/clock.h"
+#include "platform/registry.h"
+
+namespace vesk {
+namespace {
+
+using test::TempFolder;
+
+const std::string kExample = VESK_EXAMPLES_DIR "/JWC_TEMP.TXT";
+
+QString Text(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  return qobject_cast<const QPushButton*>(w)->text();
+}
+
+// The window on the example drawing, with its settings in a temporary folder.
+class Window : public ::testing::Test {
+ protected:
+  void Open(const std::string& settings) {
+    classes_ = OpenClassesRoot();
+    window_.Start({QString::fromStdString(kExample).toStdU16String(), settings, classes_.get()});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
+  void Open() { Open(folder_.Path("vesk.dat")); }
+  template <typename T>
+  T* Find(const char* name) {
+    T* child = window_.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  // Drags a splitter's handle by (dx, dy) pixels with the left button.
+  void Drag(QSplitter* splitter, int dx, int dy) {
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPointF from(handle->width() / 2, handle->height() / 2);
+    const QPointF to = from + QPointF(dx, dy);
+    QMouseEvent press(QEvent::MouseButtonPress, from, handle->mapToGlobal(from), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &press);
+    QApplication::sendEvent(handle, &move);
+    QApplication::sendEvent(handle, &release);
+  }
+  QStringList ListLines() {
+    QStringList lines;
+    auto* list = Find<QListWidget>("ListBox1");
+    for (int i = 0; i < list->count(); ++i)
+      lines << list->item(i)->text();
+    return lines;
+  }
+
+  TempFolder folder_;
+  NoKeyboard keyboard_;
+  SystemClock clock_;  // today's packing folder is found by today's date
+  std::unique_ptr<ClassesRoot> classes_;
+  QtMainWindow window_{keyboard_, clock_};
+};
+
+TEST_F(Window, ControlsHaveTheirCaptionsSizesAndTheHelpText) {
+  Open();
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("Vesk－画像を探せ！"));
+  EXPECT_EQ(window_.frameGeometry().size(), QSize(480, 480));
+  const struct {
+    const char* name;
+    QString text;
+    QSize size;  // empty: not checked
+  } controls[] = {
+      {"Button1", QStringLiteral("ＯＫ (&Y)"), {85, 35}},
+      {"Button3", QStringLiteral("検索 (&S)"), {89, 37}},
+      {"Label1", QStringLiteral("図面ファイル名："), {}},
+      {"Label2", QStringLiteral("C:\\jww\\sample\\example.jww"), {}},
+      {"Label4", QStringLiteral("---"), {}},
+      {"Label5", QStringLiteral("---"), {}},
+      {"LabelM", QString(), {}},
+      {"LabelN", QString(), {}},
+  };
+  for (const auto& c : controls) {
+    const QWidget* w = Find<QWidget>(c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Text(w), c.text) << c.name;
+    if (!c.size.isEmpty()) {
+      EXPECT_EQ(w->size(), c.size) << c.name;
+    }
+  }
+  EXPECT_TRUE(Find<QPushButton>("Button2")->isHidden());
+  EXPECT_EQ(Find<QWidget>("Panel2")->height(), 41);
+  EXPECT_EQ(Find<QWidget>("Panel5")->height(), 88);
+  EXPECT_EQ(Find<QWidget>("LabelM")->height(), 16);
+  const QPushButton* search = Find<QPushButton>("Button3");
+  EXPECT_EQ(search->geometry().right(), Find<QWidget>("Panel2")->width() - 3);
+  EXPECT_EQ(window_.Panel3Width(), 185);
+  EXPECT_EQ(window_.Panel4Height(), 200);
+  const auto* memo = Find<QPlainTextEdit>("Memo1");
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_EQ(memo->document()->blockCount(), 16);
+  EXPECT_EQ(memo->document()->findBlockByNumber(9).text(),
+            QStringLiteral("　　　　　　画像同梱には失敗しますので要注意。"));
+  EXPECT_EQ(Find<QListWidget>("ListBox1")->font().pixelSize(), 13);
+  EXPECT_EQ(QFontInfo(memo->font()).family(), QStringLiteral("IPAPGothic"));
+}
+
+TEST_F(Window, EnterPressesOkAndTheSplittersMoveThePanels) {
+  Open();
+  Drag(Find<QSplitter>("Splitter1"), -40, 0);
+  Drag(Find<QSplitter>("Splitter2"), 0, 30);
+  const int p3w = window_.Panel3Width();
+  const int p4h = window_.Panel4Height();
+  EXPECT_NEAR(p3w, 225, 2);
+  EXPECT_NEAR(p4h, 230, 2);
+  QTest::keyClick(Find<QListWidget>("ListBox1"), Qt::Key_Return);
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_TRUE(window_.Model().OKflag);
+  // The example's indicated points turned the grid on; it is saved on.
+  EXPECT_EQ(folder_.Read("vesk.dat"),
+            "\xEF\xBB\xBF"
+            "50\r\n50\r\n480\r\n480\r\n1\r\n10\r\n" +
+                std::to_string(p3w) + "\r\n" + std::to_string(p4h) + "\r\n");
+}
+
+TEST_F(Window, ClosingWithoutOkSavesNothing) {
+  Open();
+  window_.close();
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_EQ(folder_.Read("vesk.dat"), "");
+}
+
+// The window's list and picture after a search are what vesk-cli lists and renders.
+TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
+  const std::string prefix = folder_.Path("prefix");
+  ASSERT_EQ(std::system(("bash '" VESK_ENV_SCRIPT "' '" + prefix + "' >/dev/null").c_str()), 0);
+  qputenv("WINEPREFIX", QByteArray::fromStdString(prefix));
+  // The same settings as vesk-cli render reads: the file beside it, if any; never written here.
+  Open(QFileInfo(VESK_CLI).absolutePath().toStdString() + "/vesk.dat");
+  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+
+  QProcess list;
+  list.start(VESK_CLI, {"list", QString::fromStdString(kExample)});
+  ASSERT_TRUE(list.waitForFinished());
+  QStringList expected = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
+  expected.removeLast();
+  EXPECT_EQ(ListLines(), expected);
+  EXPECT_EQ(expected.size(), 6);
+  EXPECT_EQ(Find<QLabel>("Label4")->text(), QStringLiteral("C:\\jww\\autosave\\"));
+  EXPECT_TRUE(Find<QLabel>("Label5")->text().endsWith("-001"));
+  // The rows are as wide as the list's scroll width: the longest line of 49 characters.
+  auto* listBox = Find<QListWidget>("ListBox1");
+  EXPECT_EQ(listBox->item(1)->sizeHint().width(), 41 * 7 + 8);
+
+  const QImage shown = static_cast<QtPaintSurface&>(window_.PaintArea()).Image();
+  const QString png = QString::fromStdString(folder_.Path("render.png"));
+  QProcess render;
+  render.start(VESK_CLI, {"render", QString::fromStdString(kExample), "--search", "-o", png,
+                          "--size", QString("%1x%2").arg(shown.width()).arg(shown.height())});
+  ASSERT_TRUE(render.waitForFinished());
+  const QImage rendered(png);
+  ASSERT_EQ(rendered.size(), shown.size());
+  EXPECT_TRUE(rendered.convertToFormat(shown.format()) == shown);
+  qunsetenv("WINEPREFIX");
+}
+
+TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
+  testing::TestPrefix prefix;  // no host program
+  Open();
+  QString told;
+  QTimer::singleShot(0, [&told] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  EXPECT_EQ(told, QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。"));
+  EXPECT_EQ(ListLines().value(0), QStringLiteral("画像参照文字数：5"));
+}
+
+// Run with QT_SCALE_FACTOR=2: the paint area draws in device pixels.
+TEST_F(Window, PaintAreaDrawsInDevicePixels) {
+  Open();
+  const QWidget* box = Find<QWidget>("PaintBox1");
+  const qreal ratio = box->devicePixelRatioF();
+  EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+  EXPECT_EQ(window_.PaintArea().Width(), qRound(box->width() * ratio));
+  EXPECT_EQ(window_.Model().Preview.View.DispW, qRound(box->width() * ratio));
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The real vesk on the example drawing under a virtual X server: the window opens with the
+# picture, the search button (Alt+S) fills the list and rings the references, Enter presses ＯＫ
+# and the settings file is written beside the program. Screenshots stay in WORK.
+#
+# Usage: xvfb_checks.sh VESK ENV_SCRIPT EXAMPLE WORK
+# Exit status 77 (skipped) when the X tools are not installed.
+set -euo pipefail
+
+if [ "${1:-}" = --inside ]; then
+  work=$2
+  cd "$work/app"
+  ./vesk 2>"$work/vesk.log" &
+  pid=$!
+  fail() {
+    echo "FAIL: $*" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+  }
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name 'Vesk' | head -1) ||
+    fail "no window appeared"
+  sleep 1
+
+  # Without a window manager the window sits at its default place: 480 x 480 at (50, 50). The
+  # paint area is its left part above the buttons, the list lies below the labels on the right.
+  paint="280x400+55+55"
+  list="175x100+350+142"
+  colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
+  red() {
+    convert "$1" -crop "$2" +repage -fill black +opaque 'rgb(255,0,0)' -fill white \
+      -opaque 'rgb(255,0,0)' -format '%[fx:round(mean*w*h)]' info:
+  }
+  import -window root "$work/opened.png"
+  [ "$(colours "$work/opened.png" "$paint")" -ge 4 ] || fail "the paint area is blank"
+  [ "$(colours "$work/opened.png" "$list")" -eq 1 ] || fail "the list is not empty at the start"
+  rings_before=$(red "$work/opened.png" "$paint")
+
+  xdotool windowfocus --sync "$id"
+  xdotool key --clearmodifiers alt+s
+  sleep 1
+  import -window root "$work/searched.png"
+  [ "$(colours "$work/searched.png" "$list")" -gt 1 ] || fail "the search left the list empty"
+  rings_after=$(red "$work/searched.png" "$paint")
+  [ "$rings_after" -gt $((rings_before + 100)) ] ||
+    fail "no red rings after the search ($rings_before red pixels before, $rings_after after)"
+
+  xdotool key Return
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$pid" 2>/dev/null && fail "Enter did not close the window"
+  wait "$pid" || fail "vesk exited with status $?"
+  expected=$(printf '\xef\xbb\xbf50\r\n50\r\n480\r\n480\r\n1\r\n10\r\n185\r\n200\r\n' | od -c)
+  [ "$(od -c < vesk.dat)" = "$expected" ] || fail "vesk.dat after ＯＫ: $(od -c < vesk.dat)"
+  echo "window checks passed; screenshots in $work"
+  exit 0
+fi
+
+vesk=$1 env_script=$2 example=$3 work=$4
+for tool in xvfb-run Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/deps.sh installs xvfb, xauth, xdotool and imagemagick)"
+    exit 77
+  fi
+done
+rm -rf "$work"
+mkdir -p "$work/app"
+cp "$vesk" "$work/app/vesk"
+cp "$example" "$work/app/JWC_TEMP.TXT"
+bash "$env_script" "$work/prefix" >/dev/null
+export WINEPREFIX="$work/prefix"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$work"
