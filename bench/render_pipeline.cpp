@@ -16,6 +16,9 @@
 //   redraw_1pct/SET/N    a redraw of a view showing 1 % of the drawing's area
 //                        (the fitted view zoomed 10x about its centre)
 //   redraw_1pct_noindex/SET/N  the same visiting every entity
+//   redraw_polling/SET/N the redraw with the window's Escape reader: a source
+//                        that costs a round trip to the display server (50 us
+//                        here), asked at most every 20 ms
 //   redraw_null/SET/N    the same redraw on a canvas that discards every call:
 //                        the cost of the drawing code without the painting
 //   raw/SET/N            QPainter drawing the segments that the redraw hands
@@ -35,6 +38,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,10 +48,12 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/fakes.h"
 #include "app/preview.h"
 #include "exchange_generator.h"
 #include "exchange_tiler.h"
 #include "graphics/recording_canvas.h"
+#include "platform/throttled_keyboard.h"
 #include "platform/utf8.h"
 #include "qt/qt_canvas.h"
 #include "render/draw_index.h"
@@ -59,10 +65,7 @@ using namespace vesk;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-class FixedClock : public Clock {
- public:
-  LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
-};
+using test::FixedClock;
 
 enum class DataSet { Synthetic, Tiled };
 
@@ -231,6 +234,25 @@ void BM_Redraw1PctNoIndex(benchmark::State& state, DataSet set, int entities) {
   RedrawAt(state, set, entities, 10.0, false);
 }
 
+// Waits as long as a round trip to the display server takes on a local X server.
+bool SlowEscapeRead() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+  while (std::chrono::steady_clock::now() < until) {
+  }
+  return false;
+}
+
+void BM_RedrawPolling(benchmark::State& state, DataSet set, int entities) {
+  FixedClock clock;
+  const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
+  QtCanvas canvas(kWidth, kHeight);
+  const ThrottledKeyboard keyboard(SlowEscapeRead, std::chrono::milliseconds(20));
+  for (auto _ : state) {
+    preview->DrawView(canvas, kWidth, kHeight, keyboard);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
 void BM_RedrawNull(benchmark::State& state, DataSet set, int entities) {
   FixedClock clock;
   const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
@@ -284,6 +306,7 @@ void RegisterAll() {
                                                 {"redraw_noindex", BM_RedrawNoIndex},
                                                 {"redraw_1pct", BM_Redraw1Pct},
                                                 {"redraw_1pct_noindex", BM_Redraw1PctNoIndex},
+                                                {"redraw_polling", BM_RedrawPolling},
                                                 {"redraw_null", BM_RedrawNull},
                                                 {"raw", BM_Raw}};
   for (const auto& [name, run] : cases) {
@@ -299,7 +322,8 @@ void RegisterAll() {
 }
 
 // Console output, then the ratio of each redraw to the raw segments of the
-// same selection and the goals, by wall time (the median when repeated).
+// same selection, of the polling redraw to the plain one, and the goals, by wall time (the median
+// when repeated).
 class PipelineReporter : public benchmark::ConsoleReporter {
  public:
   PipelineReporter() : ConsoleReporter(OO_Tabular) {}
@@ -324,6 +348,17 @@ class PipelineReporter : public benchmark::ConsoleReporter {
       for (int n : kSizes) {
         const std::string tail = prefix + std::to_string(n) + "/real_time";
         const std::string redraw = "redraw" + tail, null = "redraw_null" + tail, raw = "raw" + tail;
+        const std::string polling = "redraw_polling" + tail;
+        if (Has(redraw) && Has(polling)) {
+          // By CPU time: the wall time of a second-long run on a shared machine varies more
+          // than the 5 % to be shown.
+          const double ratio = cpu_[polling] / cpu_[redraw];
+          std::printf(
+              "%s %d: redraw polling Escape / redraw = %.3f by CPU (wall %.3f), goal at "
+              "most 1.05: %s\n",
+              NameOf(set), n, ratio, wall_[polling] / wall_[redraw],
+              ratio <= 1.05 ? "met" : "MISSED");
+        }
         if (!Has(redraw) || !Has(raw)) continue;
         std::printf("%s %d: redraw / raw = %.2f (CPU %.2f)", NameOf(set), n,
                     wall_[redraw] / wall_[raw], cpu_[redraw] / cpu_[raw]);
