@@ -66,8 +66,10 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
   result.autoSaveDir = ReadAutoSaveDir(FolderPart(hostProgram) + u"jw_win.jwf");
   result.autoSaveDirFound = FolderExists(result.autoSaveDir);
   result.packFolder = NewestPackFolder(result.autoSaveDir, preview.TheClock());
-  const TPackingFolder pack =
+  TPackingFolder pack =
       PackingFolder(hostProgram, result.autoSaveDir, result.autoSaveDirFound, result.packFolder);
+  for (const JwwPicture& picture : preview.Drawing.pictures)
+    pack.inDrawing.push_back(picture.name);
 
   result.header = u"画像参照文字数：" + IntText(jg.b_out1);
   const std::vector<TSearchStr>& hits = preview.Hits.SearchHits;
@@ -76,6 +78,17 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
     ListedReference& r = result.references.emplace_back();
     r.hit = static_cast<int>(k);
     r.resolution = ResolveImageRef(hits[k], drawingLabel, pack);
+    result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
+  }
+  // References on hidden layers of a drawing file: not drawn and not among the hits, but their
+  // pictures belong to the drawing all the same.
+  for (const TJwwEntText& text : preview.Drawing.hiddenTexts) {
+    if (!BeginsWithKeyword(text.st, jg.b_keyw)) continue;
+    ListedReference& r = result.references.emplace_back();
+    r.hit = -1;
+    r.resolution =
+        ResolveImageRef(TSearchStr{0, -1, text.x1, text.y1, text.st}, drawingLabel, pack);
+    r.resolution.hiddenLayer = true;
     result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
   }
   return result;

@@ -14,7 +14,7 @@ namespace vesk {
 // One line of the result list below the header: the text hit it lists and how its file was
 // resolved.
 struct ListedReference {
-  int hit = 0;  // index in SearchHits
+  int hit = 0;  // index in SearchHits; -1 for a reference on a hidden layer of a drawing file
   TImageResolution resolution;
 };
 
@@ -40,7 +40,8 @@ struct ImageSearchResult {
 // and whose markings ring the references), rebuilds the hit list, reads the host's auto-save and
 // packing folders next to hostProgram (empty when unknown), and resolves every text hit;
 // relative names resolve against the folder of drawingLabel (the drawing file, or "(新規)" for a
-// new drawing).
+// new drawing). A drawing file's packed pictures count as found, and the references on its hidden
+// layers follow the hits.
 ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
                                         std::u16string_view drawingLabel,
                                         std::u16string_view hostProgram);

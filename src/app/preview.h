@@ -10,6 +10,7 @@
 #include "data/jgdata.h"
 #include "graphics/canvas.h"
 #include "graphics/view.h"
+#include "jww/jww_file.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "render/extents.h"
@@ -56,6 +57,9 @@ class TPreview {
   const Clock& TheClock() const { return clock_; }
 
   TJGdata JG;
+  // What a drawing file holds besides JG (packed pictures, texts on hidden layers); empty when
+  // JG came from an exchange file.
+  JwwContents Drawing;
   TgraAttribute GraAtt;
   TViewWindow View;
   TExtents Extents;

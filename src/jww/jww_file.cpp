@@ -1,9 +1,12 @@
 #include "jww/jww_file.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "jww/jww_parts.h"
+#include "platform/file_system.h"
 #include "platform/regular_file.h"
 #include "platform/utf8.h"
 
@@ -12,6 +15,17 @@ namespace {
 
 // The largest drawing file read: the file is held whole while it is read.
 constexpr std::uint64_t kDrawingFileLimit = std::uint64_t{1} << 30;
+
+// The drawing's name as Jw_cad would know it, so that relative references resolve against its
+// folder: the full Windows name (through the Wine prefix elsewhere), or the full host path when no
+// drive holds the file.
+std::u16string DrawingFileName(std::u16string_view path) {
+  std::u16string name = WindowsFileName(std::u16string(path));
+  if (!name.empty()) return name;
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(PathFromText(path), error);
+  return error ? std::u16string(path) : HostPathText(full);
+}
 
 }  // namespace
 
@@ -57,7 +71,7 @@ bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
     message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
     return false;
   }
-  jg.ZumenFile = path;
+  jg.ZumenFile = DrawingFileName(path);
   return true;
 }
 

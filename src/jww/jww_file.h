@@ -49,8 +49,9 @@ struct JwwReadError {
 // when the bytes are not a drawing this reader understands; `error` then says why and where.
 bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error);
 
-// Reads the drawing file at `path`; the container's ZumenFile is `path`. On failure `message`
-// names the file and, for a malformed drawing, the byte offset.
+// Reads the drawing file at `path`; the container's ZumenFile is its full Windows name (on other
+// systems through the Wine prefix's drives), or its full host path when no drive holds it. On
+// failure `message` names the file and, for a malformed drawing, the byte offset.
 bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
                  std::string& message);
 

@@ -1,6 +1,7 @@
 #include "search/image_resolution.h"
 
 #include "data/text_helpers.h"
+#include "platform/case_fold.h"
 #include "platform/file_system.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
@@ -12,6 +13,17 @@ namespace {
 
 constexpr std::u16string_view kUnknown = u"　";
 constexpr std::u16string_view kPackPrefix = u"%temp%";
+constexpr std::u16string_view kHiddenLayerNote = u"（非表示レイヤ）";
+
+// Whether the drawing holds the packed picture `entry`: stored under that name, or compressed
+// under that name with ".gz". Windows compares names without regard to case.
+bool PackedInDrawing(const std::vector<std::u16string>& stored, std::u16string_view entry) {
+  const std::u16string compressed = std::u16string(entry) + u".gz";
+  for (const std::u16string& name : stored) {
+    if (EqualFolded(name, entry) || EqualFolded(name, compressed)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -36,6 +48,8 @@ std::string_view ReasonName(MissingReason reason) {
   switch (reason) {
     case MissingReason::kNone:
       return "";
+    case MissingReason::kPackedInDrawing:
+      return "packed_in_drawing";
     case MissingReason::kFileNotFound:
       return "file_not_found";
     case MissingReason::kFolderNotFound:
@@ -56,6 +70,8 @@ std::u16string_view ReasonText(MissingReason reason) {
   switch (reason) {
     case MissingReason::kNone:
       return u"";
+    case MissingReason::kPackedInDrawing:
+      return u"図面に同梱されています";
     case MissingReason::kFileNotFound:
       return u"ファイルがありません";
     case MissingReason::kFolderNotFound:
@@ -87,8 +103,10 @@ TPackingFolder PackingFolder(std::u16string_view hostProgram, std::u16string_vie
 }
 
 std::u16string TImageResolution::Line() const {
-  return (name.empty() ? std::u16string(kUnknown) : name) + std::u16string(kUnknown) +
-         std::u16string(mark);
+  std::u16string line = (name.empty() ? std::u16string(kUnknown) : name) +
+                        std::u16string(kUnknown) + std::u16string(mark);
+  if (hiddenLayer) line += kHiddenLayerNote;
+  return line;
 }
 
 TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view drawingLabel,
@@ -114,7 +132,13 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
     r.testedPath = listed;
   } else if (TextPart(listed, 0, 6) == kPackPrefix) {
     r.kind = RefKind::kPacked;
-    r.testedPath = pack.dir + TextFrom(listed, 6);
+    const std::u16string entry = TextFrom(listed, 6);
+    if (PackedInDrawing(pack.inDrawing, entry)) {
+      r.mark = u"○";
+      r.reason = MissingReason::kPackedInDrawing;
+      return r;
+    }
+    r.testedPath = pack.dir + entry;
   } else if (drawingLabel == kNewDrawingLabel) {
     r.kind = RefKind::kRelativeUnsaved;
     r.mark = u"？";

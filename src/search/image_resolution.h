@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search/search_hits.h"
 
@@ -18,9 +19,11 @@ enum class RefKind {
   kRelativeUnsaved,  // relative, but the drawing was never saved: no folder is known
 };
 
-// Why a picture is not where the reference points, or kNone when it was found.
+// Why a picture is not where the reference points, or kNone when it was found there;
+// kPackedInDrawing says where a found picture is.
 enum class MissingReason {
   kNone,
+  kPackedInDrawing,     // found: the drawing file holds the picture
   kFileNotFound,        // the folder is there, the file is not
   kFolderNotFound,      // not even the file's folder is there
   kNoPackFolderToday,   // the auto-save folder holds no packing folder made today
@@ -39,6 +42,9 @@ std::u16string_view ReasonText(MissingReason reason);
 struct TPackingFolder {
   std::u16string dir;                             // auto-save folder + packing folder + "\"
   MissingReason unusable = MissingReason::kNone;  // why no packed picture can be found there
+  // The pictures packed into the drawing file being checked, as it stores their names (with
+  // ".gz" when compressed); empty for an exchange file.
+  std::vector<std::u16string> inDrawing;
 };
 
 // The packing folder of a search: unusable when the host program is unknown, its auto-save folder
@@ -57,15 +63,20 @@ struct TImageResolution {
   double height = 0;
   double ringX = 0;  // where its ring is drawn: the text's base point as stored
   double ringY = 0;
+  bool hiddenLayer = false;  // the reference lies on a hidden layer of the drawing file
 
-  bool Found() const { return reason == MissingReason::kNone; }
-  // The result list's line: the name (a U+3000 when empty), U+3000 and the mark.
+  bool Found() const {
+    return reason == MissingReason::kNone || reason == MissingReason::kPackedInDrawing;
+  }
+  // The result list's line: the name (a U+3000 when empty), U+3000 and the mark; for a reference
+  // on a hidden layer followed by "（非表示レイヤ）".
   std::u16string Line() const;
 };
 
-// Resolves the reference of a text hit: an absolute or network name as it is, a "%temp%" name in
-// the packing folder, any other name in the folder of drawingLabel (the drawing file, or "(新規)"
-// for a new drawing, where it cannot be located); then tests that the file exists.
+// Resolves the reference of a text hit: an absolute or network name as it is, a "%temp%" name
+// among the pictures packed in the drawing file, else in the packing folder, any other name in the
+// folder of drawingLabel (the drawing file, or "(新規)" for a new drawing, where it cannot be
+// located); then tests that the file exists.
 TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view drawingLabel,
                                  const TPackingFolder& pack);
 

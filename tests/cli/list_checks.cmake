@@ -124,9 +124,9 @@ list(LENGTH rows row_count)
 expect_equal("csv rows of two files" "${row_count}" "11")
 list(GET rows 0 header)
 expect_equal("csv header" "${header}"
-             "file,text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y\n")
+             "file,text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_layer\n")
 list(GET rows 7 unsaved_plan)
-string(FIND "${unsaved_plan}" "${WORK}/prefix/unsaved/JWC_TEMP.TXT,images\\plan.bmp,relative_unsaved,,,？,unsaved_drawing,30.0,30.0,5000.0,3500.0\n" at)
+string(FIND "${unsaved_plan}" "${WORK}/prefix/unsaved/JWC_TEMP.TXT,images\\plan.bmp,relative_unsaved,,,？,unsaved_drawing,30.0,30.0,5000.0,3500.0,false\n" at)
 expect_equal("csv row of the unsaved drawing" "${at}" "0")
 expect_contains("summary of the example" "${err}"
                 "${EXAMPLE}: references 5, found 5, missing 0, undecidable 0\n")

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "../platform/wine_test_prefix.h"
 #include "drawing_builder.h"
 #include "jww/byte_cursor.h"
 #include "jww/jww_file.h"
@@ -346,7 +348,7 @@ TEST(JwwReader, TruncatedDrawingsFailCleanly) {
 }
 
 TEST(JwwReader, FileErrorsNameTheFileAndTheOffset) {
-  const std::string dir = testing::TempDir();
+  const std::string dir = ::testing::TempDir();
   const std::string path = dir + "/cut.jww";
   {
     std::ofstream out(path, std::ios::binary);
@@ -361,10 +363,24 @@ TEST(JwwReader, FileErrorsNameTheFileAndTheOffset) {
   EXPECT_FALSE(ReadJwwFile(FromUtf8(dir + "/none.jww"), jg, contents, message));
   EXPECT_EQ(message.rfind(dir + "/none.jww: cannot be read", 0), 0u) << message;
   EXPECT_FALSE(IsJwwFile(FromUtf8(dir + "/none.jww")));
+}
 
-  ASSERT_TRUE(ReadJwwFile(FromUtf8(std::string(VESK_FIXTURES_DIR) + "/jww/Test2.jww"), jg, contents,
-                          message));
-  EXPECT_EQ(jg.ZumenFile, FromUtf8(std::string(VESK_FIXTURES_DIR) + "/jww/Test2.jww"));
+// The drawing's name is what Jw_cad would call it: through the prefix's drives when one holds the
+// file, else the full host path.
+TEST(JwwReader, DrawingNameForRelativeReferences) {
+  testing::TestPrefix prefix;
+  const std::string fixture = std::string(VESK_FIXTURES_DIR) + "/jww/Test2.jww";
+  TJGdata jg;
+  JwwContents contents;
+  std::string message;
+  ASSERT_TRUE(ReadJwwFile(FromUtf8(fixture), jg, contents, message)) << message;
+  EXPECT_EQ(jg.ZumenFile, FromUtf8(fixture));
+
+  const std::filesystem::path inDriveC = prefix.DriveC() / "work" / "Plan.jww";
+  std::filesystem::create_directories(inDriveC.parent_path());
+  std::filesystem::copy_file(fixture, inDriveC);
+  ASSERT_TRUE(ReadJwwFile(FromUtf8(inDriveC.string()), jg, contents, message)) << message;
+  EXPECT_EQ(jg.ZumenFile, u"C:\\work\\Plan.jww");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/cli/terminal_text.h"
 #include "app/image_search.h"
 #include "app/preview.h"
+#include "jww/drawing_folder.h"
 #include "platform/clock.h"
 #include "platform/executable_path.h"
 #include "platform/registry.h"
@@ -23,7 +24,7 @@ namespace vesk::cli {
 namespace {
 
 constexpr const char* kListUsage =
-    "[FILE...] [--format text|json|csv] [--labels] [--fail-on-missing]";
+    "[FILE...] [--recursive DIR...] [--format text|json|csv] [--labels] [--fail-on-missing]";
 constexpr int kExitMissing = 1;  // --fail-on-missing: a picture is missing or undecidable
 
 enum class Format { kText, kJson, kCsv };
@@ -33,6 +34,7 @@ struct ListOptions {
   Format format = Format::kText;
   bool labels = false;
   bool failOnMissing = false;
+  bool recursive = false;  // the arguments are folders: every drawing file below them
 };
 
 bool UsageError(const std::string& message) {
@@ -60,6 +62,8 @@ bool ParseOptions(const Args& args, ListOptions& o) {
       o.labels = true;
     } else if (a == "--fail-on-missing") {
       o.failOnMissing = true;
+    } else if (a == "--recursive" || a == "-r") {
+      o.recursive = true;
     } else if (a == "--format") {
       if (i + 1 == args.size()) return UsageError("'--format' needs a value");
       if (!ParseFormat(args[++i], o.format)) return false;
@@ -74,6 +78,7 @@ bool ParseOptions(const Args& args, ListOptions& o) {
   if (o.labels && o.format != Format::kText) {
     return UsageError("--labels goes with the text format only");
   }
+  if (o.recursive && o.files.empty()) return UsageError("--recursive needs a folder");
   return true;
 }
 
@@ -82,11 +87,15 @@ struct Counts {
   int found = 0;
   int missing = 0;
   int undecidable = 0;
+  int packed = 0;  // found inside the drawing file
+  int hidden = 0;  // on hidden layers of the drawing file
 };
 
 Counts Count(const std::vector<TImageResolution>& references) {
   Counts c;
   for (const TImageResolution& r : references) {
+    if (r.reason == MissingReason::kPackedInDrawing) ++c.packed;
+    if (r.hiddenLayer) ++c.hidden;
     if (r.Found()) {
       ++c.found;
     } else if (r.kind == RefKind::kRelativeUnsaved) {
@@ -98,13 +107,44 @@ Counts Count(const std::vector<TImageResolution>& references) {
   return c;
 }
 
+std::string SummaryOf(const Counts& c, std::size_t references) {
+  std::string line = "references " + std::to_string(references) + ", found " +
+                     std::to_string(c.found) + ", missing " + std::to_string(c.missing) +
+                     ", undecidable " + std::to_string(c.undecidable);
+  if (c.packed > 0) line += ", packed in the drawing " + std::to_string(c.packed);
+  if (c.hidden > 0) line += ", on hidden layers " + std::to_string(c.hidden);
+  return line;
+}
+
+// The drawing files below the folders, each folder's in path order; false, with a message, when a
+// folder cannot be listed.
+bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::string>& files) {
+  for (const std::string& folder : folders) {
+    std::vector<std::u16string> found;
+    std::string error;
+    if (!FindDrawingFiles(FromUtf8(folder), found, error)) {
+      std::cerr << "vesk-cli: list: " << error << '\n';
+      return false;
+    }
+    for (const std::u16string& file : found)
+      files.push_back(ToUtf8(file));
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunList(const Args& args) {
   ListOptions o;
   if (!ParseOptions(args, o)) return kExitFailure;
-  if (o.files.empty()) o.files.push_back(ExchangeFilePath(std::nullopt).string());
-  const bool several = o.files.size() > 1;
+  if (o.recursive) {
+    std::vector<std::string> files;
+    if (!FindDrawings(o.files, files)) return kExitFailure;
+    o.files = std::move(files);
+  } else if (o.files.empty()) {
+    o.files.push_back(ExchangeFilePath(std::nullopt).string());
+  }
+  const bool several = o.recursive || o.files.size() > 1;
 
   const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
   const std::u16string executableFolder = FromUtf8(ExecutableFolder().string());
@@ -112,19 +152,35 @@ int RunList(const Args& args) {
   bool unreadable = false;
   bool anyMissing = false;
   std::vector<FileReferences> records;
-  for (const std::string& file : o.files) {
+  Counts total;
+  std::size_t totalReferences = 0;
+  int drawings = 0;
+  bool warned = false;
+  for (std::size_t index = 0; index < o.files.size(); ++index) {
+    const std::string& file = o.files[index];
+    // Progress for a long folder run: which file of how many this line is about.
+    const std::string progress =
+        o.recursive ? "[" + std::to_string(index + 1) + "/" + std::to_string(o.files.size()) + "] "
+                    : "";
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
-    if (!LoadExchangeFile(PathFromArg(file), jg)) {
+    if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing)) {
       unreadable = true;
       continue;
     }
+    ++drawings;
     // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
     const std::u16string drawing = DrawingLabel(jg);
     const THostProgram host = LocateHostProgram(*classes, FromUtf8(file), executableFolder);
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
-    if (!result.autoSaveDirFound) std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+    // Every file of a run looks at the same host folders: one warning is enough. A drawing file
+    // holds its own packed pictures and needs no auto-save folder.
+    const bool exchangeFile = preview.Drawing.version == 0;
+    if (!result.autoSaveDirFound && exchangeFile && !warned) {
+      std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+      warned = true;
+    }
 
     FileReferences& references = records.emplace_back();
     references.file = file;
@@ -132,14 +188,19 @@ int RunList(const Args& args) {
       references.references.push_back(listed.resolution);
     const Counts counts = Count(references.references);
     anyMissing = anyMissing || counts.missing > 0 || counts.undecidable > 0;
+    totalReferences += references.references.size();
+    total.found += counts.found, total.missing += counts.missing;
+    total.undecidable += counts.undecidable, total.packed += counts.packed;
+    total.hidden += counts.hidden;
+    // File names come from the folders too: shown with their control characters escaped.
+    const std::string shownFile = TerminalText(FromUtf8(file));
     if (several) {
-      std::cerr << file << ": references " << references.references.size() << ", found "
-                << counts.found << ", missing " << counts.missing << ", undecidable "
-                << counts.undecidable << '\n';
+      std::cerr << progress << shownFile << ": " << SummaryOf(counts, references.references.size())
+                << '\n';
     }
     if (o.format != Format::kText) continue;
 
-    if (several) std::cout << (records.size() > 1 ? "\n" : "") << file << ":\n";
+    if (several) std::cout << (records.size() > 1 ? "\n" : "") << shownFile << ":\n";
     if (o.labels) {
       const std::u16string hostLabel = HostProgramLabel(host);
       for (const std::u16string* label :
@@ -151,6 +212,10 @@ int RunList(const Args& args) {
       std::cout << TerminalText(line) << '\n';
   }
 
+  if (o.recursive) {
+    std::cerr << "drawings " << drawings << ", unreadable " << o.files.size() - drawings << ", "
+              << SummaryOf(total, totalReferences) << '\n';
+  }
   if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several);
   if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several);
   if (!std::cout.flush() || unreadable) return kExitFailure;

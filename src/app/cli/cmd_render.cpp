@@ -187,7 +187,7 @@ int RunRender(const Args& args) {
 
   SystemClock clock;
   TPreview preview(clock);
-  if (!LoadExchangeFile(input, preview.JG)) return kExitFailure;
+  if (!LoadExchangeFile(input, preview.JG, &preview.Drawing)) return kExitFailure;
 
   Output picture(PathFromArg(o.out));
   if (!picture.is_open()) return CannotWrite("picture", o.out);

@@ -41,7 +41,7 @@ bool ReadStandardInput(std::string& bytes) {
 
 }  // namespace
 
-bool LoadExchangeFile(const fs::path& path, TJGdata& jg) {
+bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
   if (IsStandardStream(path)) {
     std::string bytes;
     if (!ReadStandardInput(bytes)) {
@@ -51,7 +51,7 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg) {
     if (HasJwwSignature(bytes)) {
       JwwContents contents;
       JwwReadError jwwError;
-      if (ReadJww(bytes, jg, contents, jwwError)) return true;
+      if (ReadJww(bytes, jg, drawing ? *drawing : contents, jwwError)) return true;
       std::cerr << "vesk-cli: standard input: byte " << jwwError.offset << ": " << jwwError.what
                 << '\n';
       return false;
@@ -72,7 +72,7 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg) {
   if (IsJwwFile(path)) {
     JwwContents contents;
     std::string message;
-    if (ReadJwwFile(TextFromPath(path), jg, contents, message)) return true;
+    if (ReadJwwFile(TextFromPath(path), jg, drawing ? *drawing : contents, message)) return true;
     std::cerr << "vesk-cli: " << message << '\n';
     return false;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/jgdata.h"
+#include "jww/jww_file.h"
 
 namespace vesk::cli {
 
@@ -22,8 +23,11 @@ bool IsStandardStream(const std::filesystem::path& path);
 // folder.
 std::filesystem::path ExchangeFilePath(const std::optional<std::string>& file);
 
-// Reads the exchange file at `path` ("-": standard input) into `jg`. On failure writes a message
-// naming the file to standard error and returns false.
-bool LoadExchangeFile(const std::filesystem::path& path, TJGdata& jg);
+// Reads the exchange file at `path` ("-": standard input) into `jg`, or the drawing file when the
+// bytes begin with the drawing signature; then `drawing`, when given, receives what the drawing
+// holds besides the container. On failure writes a message naming the file to standard error and
+// returns false.
+bool LoadExchangeFile(const std::filesystem::path& path, TJGdata& jg,
+                      JwwContents* drawing = nullptr);
 
 }  // namespace vesk::cli

@@ -10,7 +10,7 @@ namespace vesk::cli {
 
 namespace {
 
-using Cell = std::variant<std::string, double>;
+using Cell = std::variant<std::string, double, bool>;
 
 // The fields of a record, in output order; a new field is one more line here.
 struct Column {
@@ -29,6 +29,7 @@ constexpr Column kColumns[] = {
     {"height", [](const TImageResolution& r) -> Cell { return r.height; }},
     {"ring_x", [](const TImageResolution& r) -> Cell { return r.ringX; }},
     {"ring_y", [](const TImageResolution& r) -> Cell { return r.ringY; }},
+    {"hidden_layer", [](const TImageResolution& r) -> Cell { return r.hiddenLayer; }},
 };
 
 }  // namespace
@@ -90,6 +91,8 @@ void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& fi
         const Cell cell = column.value(r);
         if (const std::string* text = std::get_if<std::string>(&cell)) {
           add(*text);
+        } else if (const bool* flag = std::get_if<bool>(&cell)) {
+          add(*flag ? "true" : "false");
         } else {
           std::string number;
           AppendNumber(number, std::get<double>(cell));
