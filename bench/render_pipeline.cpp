@@ -10,6 +10,9 @@
 //   first_picture/SET/N  read the file, fit the view, draw everything
 //   read_fit/SET/N       only reading and fitting, without the picture
 //   redraw/SET/N         the full redraw of the loaded selection
+//   redraw_polling/SET/N the redraw with the window's Escape reader: a source
+//                        that costs a round trip to the display server (50 us
+//                        here), asked at most every 20 ms
 //   redraw_null/SET/N    the same redraw on a canvas that discards every call:
 //                        the cost of the drawing code without the painting
 //   raw/SET/N            QPainter drawing the segments that the redraw hands
@@ -26,6 +29,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,10 +39,12 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/fakes.h"
 #include "app/preview.h"
 #include "exchange_generator.h"
 #include "exchange_tiler.h"
 #include "graphics/recording_canvas.h"
+#include "platform/throttled_keyboard.h"
 #include "platform/utf8.h"
 #include "qt/qt_canvas.h"
 
@@ -49,10 +55,7 @@ using namespace vesk;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-class FixedClock : public Clock {
- public:
-  LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
-};
+using test::FixedClock;
 
 enum class DataSet { Synthetic, Tiled };
 
@@ -173,6 +176,25 @@ void BM_Redraw(benchmark::State& state, DataSet set, int entities) {
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
+// Waits as long as a round trip to the display server takes on a local X server.
+bool SlowEscapeRead() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+  while (std::chrono::steady_clock::now() < until) {
+  }
+  return false;
+}
+
+void BM_RedrawPolling(benchmark::State& state, DataSet set, int entities) {
+  FixedClock clock;
+  const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
+  QtCanvas canvas(kWidth, kHeight);
+  const ThrottledKeyboard keyboard(SlowEscapeRead, std::chrono::milliseconds(20));
+  for (auto _ : state) {
+    preview->DrawView(canvas, kWidth, kHeight, keyboard);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
 void BM_RedrawNull(benchmark::State& state, DataSet set, int entities) {
   FixedClock clock;
   const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
@@ -218,11 +240,9 @@ constexpr int kSizes[] = {100000, 1000000};
 // read slowly: a few iterations of the first picture are enough.
 void RegisterAll() {
   using Case = void (*)(benchmark::State&, DataSet, int);
-  const std::pair<const char*, Case> cases[] = {{"first_picture", BM_FirstPicture},
-                                                {"read_fit", BM_ReadFit},
-                                                {"redraw", BM_Redraw},
-                                                {"redraw_null", BM_RedrawNull},
-                                                {"raw", BM_Raw}};
+  const std::pair<const char*, Case> cases[] = {
+      {"first_picture", BM_FirstPicture},   {"read_fit", BM_ReadFit},       {"redraw", BM_Redraw},
+      {"redraw_polling", BM_RedrawPolling}, {"redraw_null", BM_RedrawNull}, {"raw", BM_Raw}};
   for (const auto& [name, run] : cases) {
     for (DataSet set : kSets) {
       for (int n : kSizes) {
@@ -236,7 +256,8 @@ void RegisterAll() {
 }
 
 // Console output, then the ratio of each redraw to the raw segments of the
-// same selection and the goals, by wall time (the median when repeated).
+// same selection, of the polling redraw to the plain one, and the goals, by wall time (the median
+// when repeated).
 class PipelineReporter : public benchmark::ConsoleReporter {
  public:
   PipelineReporter() : ConsoleReporter(OO_Tabular) {}
@@ -261,6 +282,17 @@ class PipelineReporter : public benchmark::ConsoleReporter {
       for (int n : kSizes) {
         const std::string tail = prefix + std::to_string(n) + "/real_time";
         const std::string redraw = "redraw" + tail, null = "redraw_null" + tail, raw = "raw" + tail;
+        const std::string polling = "redraw_polling" + tail;
+        if (Has(redraw) && Has(polling)) {
+          // By CPU time: the wall time of a second-long run on a shared machine varies more
+          // than the 5 % to be shown.
+          const double ratio = cpu_[polling] / cpu_[redraw];
+          std::printf(
+              "%s %d: redraw polling Escape / redraw = %.3f by CPU (wall %.3f), goal at "
+              "most 1.05: %s\n",
+              NameOf(set), n, ratio, wall_[polling] / wall_[redraw],
+              ratio <= 1.05 ? "met" : "MISSED");
+        }
         if (!Has(redraw) || !Has(raw)) continue;
         std::printf("%s %d: redraw / raw = %.2f (CPU %.2f)", NameOf(set), n,
                     wall_[redraw] / wall_[raw], cpu_[redraw] / cpu_[raw]);

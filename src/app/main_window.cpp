@@ -4,6 +4,8 @@
 
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
+#include "jww/jww_file.h"
+#include "platform/utf8.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
 
@@ -61,8 +63,17 @@ void TMainWindow::Show(const WindowStart& start) {
   ui_.SetLabel(WindowLabel::LabelN, u"");
   OKflag = false;
 
-  // A missing or unreadable exchange file leaves an empty drawing.
-  Preview.JG.OpenTempFile(start.exchangeFile);
+  // A drawing file is read whole; a missing or unreadable file leaves an empty drawing, and
+  // LoadError says why when a drawing file could not be read.
+  LoadError.clear();
+  if (IsJwwFile(start.exchangeFile)) {
+    std::string message;
+    if (!ReadJwwFile(start.exchangeFile, Preview.JG, Preview.Drawing, message)) {
+      LoadError = FromUtf8(message);
+    }
+  } else {
+    Preview.JG.OpenTempFile(start.exchangeFile);
+  }
   ui_.SetList({}, 0);
   Label2 = DrawingLabel(Preview.JG);
   Label3 = start.classes != nullptr ? FindHostProgram(*start.classes) : std::u16string();

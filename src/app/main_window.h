@@ -21,7 +21,7 @@ inline constexpr std::u16string_view kAppTitle = u"Vesk－画像を探せ！";
 
 // What the first show reads.
 struct WindowStart {
-  std::u16string exchangeFile;           // the selection written by the host
+  std::u16string exchangeFile;           // the selection written by the host, or a drawing file
   std::string settingsFile;              // where the layout and grid are kept
   const ClassesRoot* classes = nullptr;  // the registry that names the host program
 };
@@ -73,8 +73,9 @@ class TMainWindow {
   std::unique_ptr<PaintBitmap> RepBmp;  // the last finished redraw
   std::unique_ptr<PaintBitmap> WrkBmp;  // the paint area when a drag began
   bool WrkBmpFlag = false;
-  std::u16string Label2;  // the drawing file as shown: the search resolves against it
-  std::u16string Label3;  // the host program as shown
+  std::u16string Label2;     // the drawing file as shown: the search resolves against it
+  std::u16string Label3;     // the host program as shown
+  std::u16string LoadError;  // why the drawing file given at the start could not be read
   ImageSearchResult LastSearch;
 
  private:

@@ -51,9 +51,11 @@ class Cp932Table {
       return static_cast<char16_t>(target[0] | (target[1] << 8));
     };
 #endif
-    for (int b = 0x80; b <= 0xFF; ++b) {
+    // Of the single bytes above ASCII only the half-width katakana are characters: 80, A0 and
+    // FD to FF are not, although some converters (Wine's) read 80 as U+0080.
+    for (int b = 0xA1; b <= 0xDF; ++b) {
       const char in = static_cast<char>(b);
-      singles_[b - 0x80] = IsLead(static_cast<unsigned char>(b)) ? 0 : convert(&in, 1);
+      singles_[b - 0x80] = convert(&in, 1);
     }
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
       if (!IsLead(static_cast<unsigned char>(lead))) continue;

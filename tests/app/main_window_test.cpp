@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../jww/drawing_builder.h"
+#include "../platform/wine_test_prefix.h"
 #include "../support/fake_window.h"
 #include "../support/fakes.h"
 #include "../support/temp_folder.h"
@@ -19,7 +21,7 @@ using test::FixedClock;
 using test::ReleasingKeyboard;
 
 // A window over a fresh folder that holds the exchange file and the settings file.
-class Window : public testing::Test {
+class Window : public ::testing::Test {
  protected:
   std::string Path(const char* name) const { return folder_.Path(name); }
   void Write(const char* name, const std::string& bytes) const { folder_.Write(name, bytes); }
@@ -61,6 +63,26 @@ TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, 1.2);  // extents -100..200 x -100..100
   EXPECT_TRUE(Trace().empty());
   EXPECT_EQ(window.RepBmp, nullptr);
+}
+
+// A drawing file given at the start is read whole; the label shows its own name, and one that
+// cannot be read leaves an empty drawing and says why.
+TEST_F(Window, OpensADrawingFile) {
+  testing::TestPrefix prefix;  // no drive holds the folder: the name is the host path
+  const std::string drawing = test::ReadFixture("imgtest-packed.jww");
+  Write("plan.jww", drawing);
+  window.Show({FromUtf8(Path("plan.jww")), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], FromUtf8(Path("plan.jww")));
+  EXPECT_EQ(window.Preview.JG.EntTextN, 45);
+  EXPECT_EQ(window.Preview.Drawing.pictures.size(), 2u);
+  EXPECT_TRUE(window.LoadError.empty());
+
+  Write("cut.jww", drawing.substr(0, 15000));
+  TMainWindow other{controls, keyboard, clock};
+  other.Show({FromUtf8(Path("cut.jww")), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(other.Preview.JG.EntN, 0);
+  EXPECT_NE(ToUtf8(other.LoadError).find("cut.jww: byte "), std::string::npos);
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
 }
 
 TEST_F(Window, IndicatedPointsForceTheGridWhichOkSavesAsOn) {
@@ -265,6 +287,39 @@ TEST_F(Window, BadInputNeverBreaksTheWindow) {
   window.OK();
   window.Close();
   EXPECT_EQ(Read("vesk.dat").substr(0, 3), "\xEF\xBB\xBF");
+}
+
+TEST_F(Window, HostileSettingsStillOpenAndDraw) {
+  std::string million;
+  for (int i = 0; i < 1000000; ++i)
+    million += "7\r\n";
+  const struct {
+    const char* name;
+    std::string settings;
+    int grid;  // 1: grid lines are drawn
+  } cases[] = {
+      {"letters", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\n", 0},
+      {"a million lines", million, 0},
+      {"spacing 0", "50\r\n50\r\n480\r\n480\r\n1\r\n0\r\n", 0},
+      {"spacing -1", "50\r\n50\r\n480\r\n480\r\n1\r\n-1\r\n", 0},
+      {"spacing NaN", "50\r\n50\r\n480\r\n480\r\n1\r\nnan\r\n", 0},
+      {"spacing 100", "50\r\n50\r\n480\r\n480\r\n1\r\n100\r\n", 1},
+      {"a width of 10^9", "0\r\n0\r\n1000000000\r\n1000000000\r\n0\r\n10\r\n1000000000\r\n", 0},
+  };
+  WriteDrawing();
+  for (const auto& c : cases) {
+    Write("vesk.dat", c.settings);
+    FakeControls ui;
+    TMainWindow w(ui, keyboard, clock);
+    w.Show({FromUtf8(Path("JWC_TEMP.TXT")), Path("vesk.dat"), nullptr});
+    w.Paint();
+    EXPECT_LE(ui.window.width, 1920) << c.name;
+    std::size_t gridLines = 0;
+    for (const TraceOp& op : ui.surface.canvas.Ops())
+      gridLines += op.kind == TraceKind::Line && op.pen.color == kGridColor;
+    EXPECT_EQ(gridLines > 0, c.grid == 1) << c.name;
+    EXPECT_NE(w.RepBmp, nullptr) << c.name;
+  }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ class FakeControls final : public WindowControls {
  public:
   explicit FakeControls(int paintW = 400, int paintH = 300) : surface(paintW, paintH) {}
 
-  PaintSurface& PaintArea() override { return surface; }
+  PaintSurface& PaintArea() override { return *area; }
   void PaintAreaChanged() override { ++shown; }
   ScreenRect WindowRect() const override { return window; }
   void SetWindowRect(const ScreenRect& rect) override { window = rect; }
@@ -90,6 +90,7 @@ class FakeControls final : public WindowControls {
   void CloseWindow() override { ++closeRequests; }
 
   RecordingSurface surface;
+  PaintSurface* area = &surface;  // another surface can stand in for the recording one
   int shown = 0;
   ScreenRect window;
   std::vector<ScreenRect> screens = {{0, 0, 1920, 1080}};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real vesk on the example drawing under a virtual X server: the window opens with the
-# picture, the search button (Alt+S) fills the list and rings the references, Enter presses ＯＫ
-# and the settings file is written beside the program. Screenshots stay in WORK.
+# picture, the search button (Alt+S) waits while Escape is held, then fills the list and rings the
+# references, Enter presses ＯＫ and the settings file is written beside the program. Screenshots
+# stay in WORK.
 #
 # Usage: xvfb_checks.sh VESK ENV_SCRIPT EXAMPLE WORK
 # Exit status 77 (skipped) when the X tools are not installed.
@@ -35,8 +36,15 @@ if [ "${1:-}" = --inside ]; then
   [ "$(colours "$work/opened.png" "$list")" -eq 1 ] || fail "the list is not empty at the start"
   rings_before=$(red "$work/opened.png" "$paint")
 
+  # Escape held when the search's redraw begins: the window waits until it is released.
   xdotool windowfocus --sync "$id"
-  xdotool key --clearmodifiers alt+s
+  xdotool keydown Escape
+  xdotool key alt+s
+  sleep 1
+  import -window root "$work/escape-held.png"
+  [ "$(colours "$work/escape-held.png" "$list")" -eq 1 ] ||
+    fail "the search went on while Escape was held"
+  xdotool keyup Escape
   sleep 1
   import -window root "$work/searched.png"
   [ "$(colours "$work/searched.png" "$list")" -gt 1 ] || fail "the search left the list empty"
