@@ -19,6 +19,11 @@ shift 2
 declare -A seeds=(
   [reader]="fuzz/corpus/exchange examples tests/fixtures/host tests/fixtures/render"
   [first_show]="fuzz/corpus/exchange examples tests/fixtures/render tests/fixtures/host"
+  [jww]="tests/fixtures/jww"
+)
+# The longest input, unless listed here: real drawings begin with a header of about 15 KB.
+declare -A max_lens=(
+  [jww]=262144
 )
 seeds_of() {
   local dir
@@ -45,7 +50,7 @@ for t in $targets; do
   mkdir -p "$corpus"
   echo "== fuzz_$t for ${seconds} s"
   # shellcheck disable=SC2046
-  "$bin/fuzz_$t" "$corpus" $(seeds_of "$t") -dict="$root/fuzz/vesk.dict" -max_len=16384 \
+  "$bin/fuzz_$t" "$corpus" $(seeds_of "$t") -dict="$root/fuzz/vesk.dict" -max_len="${max_lens[$t]:-16384}" \
     -timeout=10 -rss_limit_mb=2048 -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$findings/$t-" "$@"
 done

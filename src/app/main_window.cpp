@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "app/element_pick.h"
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
+#include "jww/jww_file.h"
+#include "platform/executable_path.h"
+#include "platform/file_system.h"
+#include "platform/utf8.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
 
@@ -61,11 +66,21 @@ void TMainWindow::Show(const WindowStart& start) {
   ui_.SetLabel(WindowLabel::LabelN, u"");
   OKflag = false;
 
-  // A missing or unreadable exchange file leaves an empty drawing.
-  Preview.JG.OpenTempFile(start.exchangeFile);
-  ui_.SetList({}, 0);
+  // A drawing file is read whole; a missing or unreadable file leaves an empty drawing, and
+  // LoadError says why when a drawing file could not be read.
+  LoadError.clear();
+  if (IsJwwFile(start.exchangeFile)) {
+    std::string message;
+    if (!ReadJwwFile(start.exchangeFile, Preview.JG, Preview.Drawing, message)) {
+      LoadError = FromUtf8(message);
+    }
+  } else {
+    Preview.JG.OpenTempFile(start.exchangeFile);
+  }
+  ui_.SetList({}, {}, 0);
   Label2 = DrawingLabel(Preview.JG);
-  Label3 = start.classes != nullptr ? FindHostProgram(*start.classes) : std::u16string();
+  Host = LocateHostProgram(start.classes, start.exchangeFile, HostPathText(ExecutableFolder()));
+  Label3 = HostProgramLabel(Host);
   ui_.SetLabel(WindowLabel::Label2, Label2);
   ui_.SetLabel(WindowLabel::Label3, Label3);
   ui_.SetLabel(WindowLabel::Label4, kNoFolder);
@@ -87,8 +102,7 @@ void TMainWindow::Resize() {
 
 void TMainWindow::Paint() {
   if (!FirstDrawFlag) return;
-  DrawRB1 = false;
-  DrawRB2 = false;
+  Gesture.ForgetBand();
   if (!RepBmp) {
     ZoomAll();
     return;
@@ -129,7 +143,7 @@ void TMainWindow::Close() {
   Preview.Hits = {};
   RepBmp.reset();
   WrkBmp.reset();
-  WrkBmpFlag = false;
+  Gesture.SnapshotTaken(false);
   // Events that arrive after closing find nothing to draw.
   FirstDrawFlag = false;
 }
@@ -137,20 +151,24 @@ void TMainWindow::Close() {
 void TMainWindow::Search() {
   if (!FirstDrawFlag) return;
   LastSearch = SearchImageReferences(
-      Preview, [this] { DrawView(); }, Label2, Label3);
+      Preview, [this] { DrawView(); }, Label2, Host.path);
   ui_.SetLabel(WindowLabel::Label4, LastSearch.autoSaveDir);
   if (!LastSearch.autoSaveDirFound) {
     ui_.Beep();
     ui_.ShowMessage(kMissingAutoSaveDirMessage);
   }
   ui_.SetLabel(WindowLabel::Label5, LastSearch.packFolder);
-  ui_.SetList(LastSearch.Lines(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+  ui_.SetList(LastSearch.Lines(), LastSearch.Tips(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+}
+
+void TMainWindow::CopyList() {
+  if (LastSearch.header.empty()) return;
+  ui_.SetClipboardText(LastSearch.CopyText());
 }
 
 void TMainWindow::DrawView() {
   if (!FirstDrawFlag) return;
-  DrawRB1 = false;
-  DrawRB2 = false;
+  Gesture.ForgetBand();
   PaintSurface& area = ui_.PaintArea();
   const int w = area.Width();
   const int h = area.Height();
@@ -163,18 +181,78 @@ void TMainWindow::DrawView() {
 
 void TMainWindow::ZoomAll() {
   const PaintSurface& area = ui_.PaintArea();
-  Preview.View.DispW = area.Width();
-  Preview.View.DispH = area.Height();
-  Preview.ZoomAll();
+  FitToPaintArea(Preview, area.Width(), area.Height());
   DrawView();
 }
 
-void TMainWindow::DrawRubberBand() {
+bool TMainWindow::MouseWheel(int notches, int x, int y, bool overPaintArea) {
+  if (!FirstDrawFlag) return false;
+  const TInputResult r = ViewWheel(Preview, notches, x, y, overPaintArea);
+  if (r.redraw) DrawView();
+  return r.handled;
+}
+
+bool TMainWindow::KeyDown(int key, bool shift, CursorZone zone) {
+  if (!FirstDrawFlag) return false;
+  const PaintSurface& area = ui_.PaintArea();
+  const TInputResult r = ViewKeyDown(Preview, key, shift, zone, area.Width(), area.Height());
+  if (r.redraw) DrawView();
+  return r.handled;
+}
+
+void TMainWindow::MouseDown(int bits, int x, int y) {
+  if (!FirstDrawFlag) return;
+  if (Gesture.MouseDown(bits, x, y).action != GestureAction::Snapshot) return;
+  PaintSurface& area = ui_.PaintArea();
+  WrkBmp.reset();
+  WrkBmp = area.Copy(area.Width(), area.Height());
+  Gesture.SnapshotTaken(WrkBmp != nullptr);
+}
+
+void TMainWindow::MouseMove(int x, int y) {
+  if (!FirstDrawFlag) return;
+  const TGestureStep step = Gesture.MouseMove(x, y);
+  if (step.action == GestureAction::RubberBand) {
+    if (step.removeBand) DrawRubberBand(step.removedBand);
+    DrawRubberBand(step.band);
+  } else if (step.action == GestureAction::ShowSnapshot && WrkBmp) {
+    PaintSurface& area = ui_.PaintArea();
+    ClearView(area.Pixels(), Preview.GraAtt, area.Width(), area.Height());
+    area.Blit(*WrkBmp, step.dx, step.dy);
+    ui_.PaintAreaChanged();
+  }
+}
+
+void TMainWindow::MouseUp(int x, int y) {
+  if (!FirstDrawFlag) return;
+  const TGestureStep step = Gesture.MouseUp(Preview.View, x, y);
+  if (step.removeBand) DrawRubberBand(step.removedBand);
+  if (step.action == GestureAction::DragPan) WrkBmp.reset();
+  PaintSurface& area = ui_.PaintArea();
+  if (step.action == GestureAction::Pick) {
+    TGraph_Point pick;
+    if (!PickAtStep(Preview, step, pick)) return;
+    // On the screen only: the back buffer keeps the picture, so the next paint removes it.
+    TDrawTarget target(area.Pixels(), Preview.View, Preview.GraAtt);
+    DrawPickSquare(target, Preview.JG.aCol, pick.x, pick.y, step.t);
+    ui_.PaintAreaChanged();
+    return;
+  }
+  if (RunGestureStep(Preview, step, area.Width(), area.Height())) DrawView();
+}
+
+void TMainWindow::ListDoubleClick(int selected) {
+  if (!FirstDrawFlag) return;
+  const PaintSurface& area = ui_.PaintArea();
+  if (JumpToHit(Preview, LastSearch, selected, area.Width(), area.Height())) DrawView();
+}
+
+void TMainWindow::DrawRubberBand(const TBand& band) {
   Canvas& c = ui_.PaintArea().Pixels();
   SetXorPen(c);
   SetPenAttr(c, kRubberBandColor, 0, 3);
   SetBrushAttr(c, 0x000000, 0);
-  DrawPixelRect(c, DrawRBx1, DrawRBy1, DrawRBx2, DrawRBy2);
+  DrawPixelRect(c, band.x1, band.y1, band.x2, band.y2);
   ui_.PaintAreaChanged();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../jww/drawing_builder.h"
+#include "../platform/wine_test_prefix.h"
 #include "../support/fake_window.h"
 #include "../support/fakes.h"
 #include "../support/temp_folder.h"
@@ -19,7 +21,7 @@ using test::FixedClock;
 using test::ReleasingKeyboard;
 
 // A window over a fresh folder that holds the exchange file and the settings file.
-class Window : public testing::Test {
+class Window : public ::testing::Test {
  protected:
   std::string Path(const char* name) const { return folder_.Path(name); }
   void Write(const char* name, const std::string& bytes) const { folder_.Write(name, bytes); }
@@ -61,6 +63,26 @@ TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, 1.2);  // extents -100..200 x -100..100
   EXPECT_TRUE(Trace().empty());
   EXPECT_EQ(window.RepBmp, nullptr);
+}
+
+// A drawing file given at the start is read whole; the label shows its own name, and one that
+// cannot be read leaves an empty drawing and says why.
+TEST_F(Window, OpensADrawingFile) {
+  testing::TestPrefix prefix;  // no drive holds the folder: the name is the host path
+  const std::string drawing = test::ReadFixture("imgtest-packed.jww");
+  Write("plan.jww", drawing);
+  window.Show({FromUtf8(Path("plan.jww")), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], FromUtf8(Path("plan.jww")));
+  EXPECT_EQ(window.Preview.JG.EntTextN, 45);
+  EXPECT_EQ(window.Preview.Drawing.pictures.size(), 2u);
+  EXPECT_TRUE(window.LoadError.empty());
+
+  Write("cut.jww", drawing.substr(0, 15000));
+  TMainWindow other{controls, keyboard, clock};
+  other.Show({FromUtf8(Path("cut.jww")), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(other.Preview.JG.EntN, 0);
+  EXPECT_NE(ToUtf8(other.LoadError).find("cut.jww: byte "), std::string::npos);
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
 }
 
 TEST_F(Window, IndicatedPointsForceTheGridWhichOkSavesAsOn) {
@@ -191,6 +213,38 @@ TEST_F(Window, SearchRedrawsWithRingsThenFillsLabelsAndList) {
   EXPECT_EQ(rings, 2u * 72u);
 }
 
+TEST_F(Window, ListLinesHaveTipsAndTheListCopiesToTheClipboard) {
+  WriteDrawing("ch 10 10 8 0 \"^@BMC:\\gone\\a.jpg,20,10\r\nch 20 20 8 0 \"^@BMb.jpg\r\n");
+  Show();
+  window.CopyList();  // nothing listed yet: the clipboard is left alone
+  EXPECT_EQ(controls.clipboard, u"");
+  window.Paint();
+  window.Search();
+  EXPECT_EQ(controls.tips, (std::vector<std::u16string>{
+                               u"", u"確認したパス：C:\\gone\\a.jpg\n理由：フォルダがありません",
+                               u"理由：図面が保存されていないため、相対パスの場所が分かりません"}));
+  window.CopyList();
+  EXPECT_EQ(controls.clipboard, window.LastSearch.CopyText());
+  EXPECT_EQ(controls.clipboard.substr(0, controls.clipboard.find(u'\n')),
+            u"ファイル名\t状態\t確認したパス\t理由");
+}
+
+// Without a .jww association the host program is Jw_win.exe beside the exchange file, and the
+// label says where it came from.
+TEST_F(Window, HostProgramBesideTheExchangeFileWithoutTheRegistry) {
+  testing::TestPrefix prefix;
+  prefix.Write("drive_c/jwbat/Jw_win.exe");
+  prefix.Write("drive_c/jwbat/JWC_TEMP.TXT", "hq\r\nfile=\r\n 0 0 200 100\r\n");
+  window.Show(
+      {FromUtf8((prefix.DriveC() / "jwbat" / "JWC_TEMP.TXT").string()), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(window.Host.path, u"C:\\jwbat\\Jw_win.exe");
+  EXPECT_EQ(controls.labels[WindowLabel::Label3],
+            u"C:\\jwbat\\Jw_win.exe（関連付けなし：交換ファイルのフォルダ）");
+  window.Paint();
+  window.Search();  // the settings file is looked for beside it: none, so its own folder
+  EXPECT_EQ(controls.labels[WindowLabel::Label4], u"C:\\jwbat\\");
+}
+
 TEST_F(Window, EscapeHeldAtTheStartWaitsAndDuringARedrawLeavesAPartialPicture) {
   std::string lines;
   for (int i = 0; i < 50; ++i)
@@ -298,6 +352,73 @@ TEST_F(Window, HostileSettingsStillOpenAndDraw) {
     EXPECT_EQ(gridLines > 0, c.grid == 1) << c.name;
     EXPECT_NE(w.RepBmp, nullptr) << c.name;
   }
+}
+
+TEST_F(Window, WheelAndKeysRedrawOnlyWhenTheViewChanges) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  const double scale = window.Preview.View.DispScale;
+  const int passes = DrawPasses();
+  EXPECT_FALSE(window.MouseWheel(-1, 100, 100, false));  // over the list: its own scrolling
+  EXPECT_EQ(DrawPasses(), passes);
+  EXPECT_TRUE(window.MouseWheel(-1, 100, 100, true));
+  EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, scale * 1.5);
+  EXPECT_GT(DrawPasses(), passes);
+  EXPECT_FALSE(window.KeyDown(kVkLeft, false, CursorZone::RightPanel));
+  EXPECT_TRUE(window.KeyDown(kVkHome, false, CursorZone::Elsewhere));
+  EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, scale);
+  EXPECT_TRUE(window.KeyDown(kVkEscape, false, CursorZone::PaintArea));
+}
+
+TEST_F(Window, MiddleDragShowsTheSnapshotThenPans) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  controls.surface.log.clear();
+  const double x = WorldX(window.Preview.View, 50);
+  window.MouseDown(kMouseMiddle, 50, 60);
+  window.MouseMove(70, 40);
+  window.MouseUp(80, 30);
+  // The snapshot follows the mouse; the release redraws into a new back buffer.
+  EXPECT_EQ(controls.surface.log,
+            (std::vector<std::string>{"COPY 400 300 #2", "BLIT #2 20 -20", "COPY 400 300 #3"}));
+  EXPECT_EQ(window.WrkBmp, nullptr);
+  EXPECT_NEAR(WorldX(window.Preview.View, 80), x, 1e-9);
+}
+
+TEST_F(Window, RubberBandInXorAndAPickSquareThatTheNextPaintRemoves) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  const std::size_t drawn = Trace().size();
+  window.MouseDown(kMouseLeft | kMouseRight, 100, 100);
+  window.MouseMove(150, 120);
+  window.MouseMove(160, 130);
+  const std::vector<std::string> trace = Trace();
+  const std::vector<std::string> band(trace.begin() + static_cast<long>(drawn), trace.end());
+  EXPECT_EQ(band, (std::vector<std::string>{
+                      "RECT 100 100 150 120 pen=00ffff,3,solid,xor brush=000000,clear",
+                      "RECT 100 100 150 120 pen=00ffff,3,solid,xor brush=000000,clear",
+                      "RECT 100 100 160 130 pen=00ffff,3,solid,xor brush=000000,clear"}));
+  window.MouseUp(160, 130);  // removes the band, zooms and redraws
+  window.MouseUp(160, 130);  // the second button: nothing
+
+  // Back to the whole drawing: the line's end (200, 100) is where the pick square goes, on the
+  // screen only.
+  window.KeyDown(kVkHome, false, CursorZone::PaintArea);
+  const TViewWindow& v = window.Preview.View;
+  const int px = PixelX(v, 200);
+  const int py = PixelY(v, 100);
+  controls.surface.log.clear();
+  window.MouseDown(kMouseLeft, px - 2, py + 3);
+  window.MouseUp(px - 2, py + 3);
+  EXPECT_EQ(Trace().back(), "RECT " + std::to_string(px - 5) + " " + std::to_string(py + 5) + " " +
+                                std::to_string(px + 5) + " " + std::to_string(py - 5) +
+                                " pen=000000,2,solid,copy brush=ffffff,clear");
+  EXPECT_TRUE(controls.surface.log.empty());  // not copied into the back buffer
+  window.Paint();
+  EXPECT_EQ(controls.surface.log.back().substr(0, 5), "BLIT ");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/executable_path.h"
 #include "platform/registry.h"
+#include "platform/utf8.h"
 #include "qt/window/escape_reader.h"
 #include "qt/window/qt_main_window.h"
 
@@ -24,7 +25,8 @@ void PrintHelp(std::ostream& out) {
          "Shows the selection that Jw_cad wrote for an external transformation, and\n"
          "lists the pictures its texts reference (press 検索 (S)).\n"
          "\n"
-         "  FILE        the exchange file; by default JWC_TEMP.TXT beside this program\n"
+         "  FILE        the exchange file; by default JWC_TEMP.TXT beside this program.\n"
+         "              A Jw_cad drawing (.jww) shows the whole drawing.\n"
          "  --help, -h  this text\n"
          "\n"
          "The window's layout and grid are kept in vesk.dat beside this program, or in\n"
@@ -76,5 +78,7 @@ int main(int argc, char** argv) {
   const vesk::SystemClock clock;
   vesk::QtMainWindow window(*keyboard, clock);
   window.Start(start);
+  if (!window.Model().LoadError.empty())
+    std::cerr << "vesk: " << vesk::ToUtf8(window.Model().LoadError) << '\n';
   return QApplication::exec();
 }

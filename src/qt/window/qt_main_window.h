@@ -35,7 +35,9 @@ class QtMainWindow final : public QWidget, public WindowControls {
   int Panel4Height() const override;
   void SetPanelSizes(int p3w, int p4h) override;
   void SetLabel(WindowLabel label, std::u16string_view text) override;
-  void SetList(const std::vector<std::u16string>& lines, int scrollWidth) override;
+  void SetList(const std::vector<std::u16string>& lines, const std::vector<std::u16string>& tips,
+               int scrollWidth) override;
+  void SetClipboardText(std::u16string_view text) override;
   void Beep() override;
   void ShowMessage(std::u16string_view text) override;
   void CloseWindow() override;
@@ -49,9 +51,16 @@ class QtMainWindow final : public QWidget, public WindowControls {
   void BuildControls();
   // Once the window manager has framed the window, its outer size becomes the one asked for.
   void FitOuterSize();
+  // Translations of the paint area's mouse events and of the keys into model calls.
+  bool PaintBoxEvent(QEvent* event);
+  bool KeyPress(const QKeyEvent& event);
+  // The paint-area pixel (device pixels) of a position in the paint box's own coordinates.
+  QPoint DevicePixel(QPointF position) const;
 
   TMainWindow model_;
   PaintBox* paintBox_ = nullptr;
+  QWidget* panel3_ = nullptr;
+  WheelNotches wheel_;
   QSplitter* splitter1_ = nullptr;
   QSplitter* splitter2_ = nullptr;
   QListWidget* listBox1_ = nullptr;
