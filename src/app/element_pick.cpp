@@ -1,5 +1,6 @@
 #include "app/element_pick.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "data/group_scale.h"
@@ -19,9 +20,16 @@ constexpr int kSegment = 5;
 
 class Picker {
  public:
-  Picker(const TJGdata& jg, double x, double y, double t) : jg_(jg), m_{x, y}, t_(t) {}
+  Picker(const TJGdata& jg, double x, double y, double t) : jg_(jg), m_{x, y}, t_(t) {
+    for (int g = 0; g < kGroups; ++g)
+      scale_[g] = GroupScale(jg, g);
+  }
 
-  double Scale(int lgrp) const { return GroupScale(jg_, lgrp); }
+  // The divisor of layer group lgrp, looked up once per pick for the groups
+  // there are.
+  double Scale(int lgrp) const {
+    return lgrp >= 0 && lgrp < kGroups ? scale_[lgrp] : GroupScale(jg_, lgrp);
+  }
 
   // The first of the stored points (x, y pairs) near the mouse.
   bool AnyPoint(int lgrp, std::initializer_list<double> xy) {
@@ -49,24 +57,26 @@ class Picker {
 
   bool CurvedSolid(const TJwwEntSldC& e) {
     const TEllipseArc c = Curve(e);
+    if (e.fl != kWholeDisc && e.fl != kSector && e.fl != kSegment) return Fillet(c);
+    if (!WithinReach(c, 0, 0, m_, t_)) return false;
+    const TCurveProbe probe(c, m_, t_);
     switch (e.fl) {
       case kWholeDisc:
-        if (!WithinReach(c, 0, 0, m_, t_) || !InEllipse(c, m_, t_)) return false;
-        if (!HitEllipse(c, m_, t_, pick)) pick = Centre(c);
+        if (!probe.InEllipse()) return false;
+        if (!probe.HitEllipse(pick)) pick = Centre(c);
         return true;
       case kSector:
-        return WithinReach(c, 0, 0, m_, t_) && Region(c, InSector(c, m_, t_));
-      case kSegment:
-        return WithinReach(c, 0, 0, m_, t_) && Region(c, InSegment(c, m_, t_));
+        return Region(probe, c, probe.InSector());
       default:
-        return Fillet(c);
+        return Region(probe, c, probe.InSegment());
     }
   }
 
   bool ArcStrip(const TJwwEntSldC& e) {
     const TEllipseArc c = Curve(e);
     if (!WithinReach(c, 0, 0, m_, t_)) return false;
-    return e.fl != 0 ? HitEllipse(c, m_, t_, pick) : HitEllipseArc(c, m_, t_, pick);
+    const TCurveProbe probe(c, m_, t_);
+    return e.fl != 0 ? probe.HitEllipse(pick) : probe.HitEllipseArc(pick);
   }
 
   bool Ring(const TJwwEntSldD& e, bool offset) {
@@ -74,15 +84,14 @@ class Picker {
     const double ri = e.ri / Scale(e.att.LGrp);
     const double ki = offset ? OffsetRingInnerFlatness(c.he, c.r, ri) : c.he;
     if (!WithinReach(c, ri, ki, m_, t_)) return false;
-    const TEllipseArc inner{c.cx, c.cy, ri, ki, c.ka, c.sa, c.da};
+    const TCurveProbe outer(c, m_, t_);
+    const TCurveProbe inner({c.cx, c.cy, ri, ki, c.ka, c.sa, c.da}, m_, t_);
     // A hit at an end of the outer or the inner arc picks that end.
-    for (const TEllipseArc& arc : {c, inner}) {
-      if (HitEllipseArc(arc, m_, t_, pick) && !IsSamePoint(pick.x, pick.y, c.cx, c.cy)) {
-        return true;
-      }
+    for (const TCurveProbe* arc : {&outer, &inner}) {
+      if (arc->HitEllipseArc(pick) && !IsSamePoint(pick.x, pick.y, c.cx, c.cy)) return true;
     }
     pick = Centre(c);
-    return InBand(c, ri, ki, m_, t_);
+    return outer.InBand(ri, ki);
   }
 
   TGraph_Point pick;
@@ -98,10 +107,10 @@ class Picker {
 
   // A sector or segment: inside the region it is a hit at an end of the arc
   // when one is near, else at the centre; outside, the arc's outline decides.
-  bool Region(const TEllipseArc& c, bool inside) {
-    if (!inside) return HitEllipseArc(c, m_, t_, pick);
+  bool Region(const TCurveProbe& probe, const TEllipseArc& c, bool inside) {
+    if (!inside) return probe.HitEllipseArc(pick);
     pick = Centre(c);
-    for (const TGraph_Point p : {EllipsePoint(c, c.sa), EllipsePoint(c, c.sa + c.da)}) {
+    for (const TGraph_Point p : {probe.Start(), probe.End()}) {
       if (IsNearPoint(p, m_, t_)) {
         pick = p;
         break;
@@ -111,28 +120,32 @@ class Picker {
   }
 
   // A corner fillet: its three corners, then the region between the arc and
-  // the tangents, then the arc's outline. The corner may lie far from the
-  // curve, so there is no quick rejection.
+  // the tangents, then the arc's outline. The region reaches far beyond the
+  // curve when the tangents are nearly parallel, so there is no quick
+  // rejection.
   bool Fillet(const TEllipseArc& c) {
-    const TGraph_Point a = EllipsePoint(c, c.sa);
-    const TGraph_Point b = EllipsePoint(c, c.sa + c.da);
-    const TGraph_Point x = FilletCorner(c, a, b, kPickSnap);
-    for (const TGraph_Point p : {a, b, x}) {
+    const TCurveProbe probe(c, m_, t_);
+    if (!probe.Usable()) return false;
+    const TGraph_Point x = FilletCorner(c, probe.Start(), probe.End(), kPickSnap);
+    for (const TGraph_Point p : {probe.Start(), probe.End(), x}) {
       if (IsNearPoint(p, m_, t_)) {
         pick = p;
         return true;
       }
     }
-    if (InTangentRegion(c, x, m_, t_)) {
+    if (probe.InTangentRegion(x)) {
       pick = Centre(c);
       return true;
     }
-    return HitEllipseArc(c, m_, t_, pick);
+    return probe.HitEllipseArc(pick);
   }
+
+  static constexpr int kGroups = 16;
 
   const TJGdata& jg_;
   TGraph_Point m_;
   double t_;
+  std::array<double, kGroups> scale_;
 };
 
 // The index of the first entity of the list that `hit` accepts, or -1.

@@ -5,6 +5,8 @@
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
 #include "jww/jww_file.h"
+#include "platform/executable_path.h"
+#include "platform/file_system.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
@@ -74,9 +76,10 @@ void TMainWindow::Show(const WindowStart& start) {
   } else {
     Preview.JG.OpenTempFile(start.exchangeFile);
   }
-  ui_.SetList({}, 0);
+  ui_.SetList({}, {}, 0);
   Label2 = DrawingLabel(Preview.JG);
-  Label3 = start.classes != nullptr ? FindHostProgram(*start.classes) : std::u16string();
+  Host = LocateHostProgram(start.classes, start.exchangeFile, HostPathText(ExecutableFolder()));
+  Label3 = HostProgramLabel(Host);
   ui_.SetLabel(WindowLabel::Label2, Label2);
   ui_.SetLabel(WindowLabel::Label3, Label3);
   ui_.SetLabel(WindowLabel::Label4, kNoFolder);
@@ -148,14 +151,19 @@ void TMainWindow::Close() {
 void TMainWindow::Search() {
   if (!FirstDrawFlag) return;
   LastSearch = SearchImageReferences(
-      Preview, [this] { DrawView(); }, Label2, Label3);
+      Preview, [this] { DrawView(); }, Label2, Host.path);
   ui_.SetLabel(WindowLabel::Label4, LastSearch.autoSaveDir);
   if (!LastSearch.autoSaveDirFound) {
     ui_.Beep();
     ui_.ShowMessage(kMissingAutoSaveDirMessage);
   }
   ui_.SetLabel(WindowLabel::Label5, LastSearch.packFolder);
-  ui_.SetList(LastSearch.Lines(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+  ui_.SetList(LastSearch.Lines(), LastSearch.Tips(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+}
+
+void TMainWindow::CopyList() {
+  if (LastSearch.header.empty()) return;
+  ui_.SetClipboardText(LastSearch.CopyText());
 }
 
 void TMainWindow::DrawView() {

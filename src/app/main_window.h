@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/registry.h"
+#include "search/host_lookup.h"
 
 namespace vesk {
 
@@ -48,6 +49,9 @@ class TMainWindow {
   void Close();
   // The search button: redraw with the rings, then the labels and the result list.
   void Search();
+  // Ctrl+C or the list's menu: the whole result list, tab-separated with a header row, on the
+  // clipboard; nothing before the first search.
+  void CopyList();
 
   // The full redraw into the paint area and the back buffer.
   void DrawView();
@@ -74,6 +78,7 @@ class TMainWindow {
   std::unique_ptr<PaintBitmap> WrkBmp;  // the paint area when a drag began
   bool WrkBmpFlag = false;
   std::u16string Label2;     // the drawing file as shown: the search resolves against it
+  THostProgram Host;         // the host program and where it was found
   std::u16string Label3;     // the host program as shown
   std::u16string LoadError;  // why the drawing file given at the start could not be read
   ImageSearchResult LastSearch;

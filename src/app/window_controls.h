@@ -46,8 +46,12 @@ class WindowControls {
   virtual void SetPanelSizes(int p3w, int p4h) = 0;
 
   virtual void SetLabel(WindowLabel label, std::u16string_view text) = 0;
-  // The result list's lines and its horizontal scroll width in pixels.
-  virtual void SetList(const std::vector<std::u16string>& lines, int scrollWidth) = 0;
+  // The result list's lines, the tooltip of each line (empty: none) and its horizontal scroll
+  // width in pixels.
+  virtual void SetList(const std::vector<std::u16string>& lines,
+                       const std::vector<std::u16string>& tips, int scrollWidth) = 0;
+  // Puts text on the clipboard.
+  virtual void SetClipboardText(std::u16string_view text) = 0;
 
   virtual void Beep() = 0;
   // A modal message box with an OK button.

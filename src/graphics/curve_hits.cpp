@@ -10,28 +10,21 @@ namespace {
 
 constexpr double kTurn = 2 * kPi;
 
-// An angle brought into [0, 2pi] by whole turns; one that is not finite
+// An angle brought into [lo, hi] by whole turns; one that is not finite
 // becomes NaN, which fails every comparison.
-double IntoTurn(double a) {
+double IntoRange(double a, double lo, double hi) {
   if (!std::isfinite(a)) return std::numeric_limits<double>::quiet_NaN();
   // Far out, whole turns are taken off at once instead of one by one.
   if (std::abs(a) > 64 * kTurn) a = std::fmod(a, kTurn);
-  while (a < 0)
+  while (a < lo)
     a += kTurn;
-  while (a > kTurn)
+  while (a > hi)
     a -= kTurn;
   return a;
 }
 
-// A sweep brought into [-2pi, 2pi] by whole turns.
-double IntoSweep(double d) {
-  if (!std::isfinite(d)) return std::numeric_limits<double>::quiet_NaN();
-  if (std::abs(d) > 64 * kTurn) d = std::fmod(d, kTurn);
-  while (d < -kTurn)
-    d += kTurn;
-  while (d > kTurn)
-    d -= kTurn;
-  return d;
+double RadiusAt(double r, double k, double theta) {
+  return GetDistance(0.0, 0.0, r * std::cos(theta), k * r * std::sin(theta));
 }
 
 bool IsUsable(const TEllipseArc& e) {
@@ -39,140 +32,10 @@ bool IsUsable(const TEllipseArc& e) {
          std::isfinite(e.he) && std::isfinite(e.ka) && std::isfinite(e.sa) && std::isfinite(e.da);
 }
 
-// The mouse seen from the ellipse: its distance from the centre, its
-// direction in the ellipse's own frame, and the curve's radius in that
-// direction measured by parameter.
-struct Probe {
-  double rm;
-  double theta;
-  double rho;
-};
-
-double RadiusAt(double r, double k, double theta) {
-  return GetDistance(0.0, 0.0, r * std::cos(theta), k * r * std::sin(theta));
-}
-
-Probe Look(const TEllipseArc& e, TGraph_Point m) {
-  const double theta = GetAngle(m.x - e.cx, m.y - e.cy) - e.ka;
-  return {GetDistance(e.cx, e.cy, m.x, m.y), theta, RadiusAt(e.r, e.he, theta)};
-}
-
-bool OnOutline(const Probe& p, double t) {
-  return p.rm >= p.rho - t && p.rm <= p.rho + t;
-}
-
-// Whether direction theta lies within the span of the arc.
-bool InSpan(const TEllipseArc& e, double theta) {
-  const double lo = e.da >= 0 ? e.sa : e.sa + e.da;
-  const double hi = e.da >= 0 ? e.sa + e.da : e.sa;
-  return IntoTurn(hi - lo) >= IntoTurn(theta - lo);
-}
-
-TGraph_Point Start(const TEllipseArc& e) {
-  return EllipsePoint(e, e.sa);
-}
-
-TGraph_Point End(const TEllipseArc& e) {
-  return EllipsePoint(e, e.sa + e.da);
-}
-
-bool NearAnEnd(const TEllipseArc& e, TGraph_Point m, double t) {
-  return IsNearPoint(Start(e), m, t) || IsNearPoint(End(e), m, t);
-}
-
 }  // namespace
-
-bool IsNearPoint(TGraph_Point p, TGraph_Point m, double t) {
-  return std::abs(p.x - m.x) <= t && std::abs(p.y - m.y) <= t;
-}
 
 double SignedDistance(TGraph_Point a, TGraph_Point b, TGraph_Point p) {
   return RotateY(p.x, p.y, a.x, a.y, -GetAngle(b.x - a.x, b.y - a.y)) - a.y;
-}
-
-bool HitEllipse(const TEllipseArc& e, TGraph_Point m, double t, TGraph_Point& pick) {
-  if (!IsUsable(e) || !OnOutline(Look(e, m), t)) return false;
-  for (const double a : {0.0, kPi / 2, kPi, 3 * kPi / 2}) {
-    const TGraph_Point p = EllipsePoint(e, a);
-    if (IsNearPoint(p, m, t)) {
-      pick = p;
-      return true;
-    }
-  }
-  pick = {e.cx, e.cy};
-  return true;
-}
-
-bool HitEllipseArc(const TEllipseArc& e, TGraph_Point m, double t, TGraph_Point& pick) {
-  if (!IsUsable(e)) return false;
-  for (const TGraph_Point p : {Start(e), End(e)}) {
-    if (IsNearPoint(p, m, t)) {
-      pick = p;
-      return true;
-    }
-  }
-  pick = {e.cx, e.cy};
-  const Probe p = Look(e, m);
-  return OnOutline(p, t) && InSpan(e, p.theta);
-}
-
-bool HitCurve(bool whole, const TEllipseArc& e, TGraph_Point m, double t, TGraph_Point& pick) {
-  TEllipseArc arc = e;
-  arc.da = IntoSweep(e.da);
-  if (whole || std::abs(arc.da) < 1e-12 || std::abs(arc.da - kTurn) < 1e-12) {
-    return HitEllipse(arc, m, t, pick);
-  }
-  return HitEllipseArc(arc, m, t, pick);
-}
-
-bool InEllipse(const TEllipseArc& e, TGraph_Point m, double t) {
-  if (!IsUsable(e)) return false;
-  const Probe p = Look(e, m);
-  return p.rm <= p.rho + t;
-}
-
-bool InSector(const TEllipseArc& e, TGraph_Point m, double t) {
-  if (!IsUsable(e)) return false;
-  const Probe p = Look(e, m);
-  return p.rm <= p.rho + t && (InSpan(e, p.theta) || NearAnEnd(e, m, t));
-}
-
-bool InSegment(const TEllipseArc& e, TGraph_Point m, double t) {
-  if (!IsUsable(e)) return false;
-  const Probe p = Look(e, m);
-  if (!(p.rm <= p.rho + t)) return false;
-  if (!InSpan(e, p.theta)) return NearAnEnd(e, m, t);
-  const TGraph_Point a = Start(e);
-  const TGraph_Point b = End(e);
-  const double sc = SignedDistance(a, b, {e.cx, e.cy});
-  const double sm = SignedDistance(a, b, m);
-  // The mouse must not lie more than t on the centre's side of the chord.
-  return sc >= 0 ? sm <= t : sm >= -t;
-}
-
-bool InTangentRegion(const TEllipseArc& e, TGraph_Point x, TGraph_Point m, double t) {
-  if (!IsUsable(e)) return false;
-  const Probe p = Look(e, m);
-  if (!(p.rm >= p.rho - t)) return false;
-  if (!InSpan(e, p.theta)) return NearAnEnd(e, m, t);
-  const TGraph_Point a = Start(e);
-  const TGraph_Point b = End(e);
-  const double sc = SignedDistance(a, b, {e.cx, e.cy});
-  const double h1 = SignedDistance(a, x, m);
-  const double h2 = SignedDistance(x, b, m);
-  return sc >= 0 ? h1 >= -t && h2 >= -t : h1 <= t && h2 <= t;
-}
-
-bool InBand(const TEllipseArc& e, double ri, double ki, TGraph_Point m, double t) {
-  if (!IsUsable(e)) return false;
-  const Probe p = Look(e, m);
-  const double rhoInner = RadiusAt(ri, ki, p.theta);
-  if (!(p.rm <= p.rho + t && p.rm >= rhoInner - t)) return false;
-  const double turns = std::abs(e.da) / kTurn;
-  if (std::abs(turns - std::round(turns)) <= 1e-12) return true;
-  if (InSpan(e, p.theta)) return true;
-  const TEllipseArc inner{e.cx, e.cy, ri, ki, e.ka, e.sa, e.da};
-  return NearAnEnd(e, m, t) || NearAnEnd(inner, m, t);
 }
 
 bool WithinReach(const TEllipseArc& e, double ri, double ki, TGraph_Point m, double t) {
@@ -181,6 +44,101 @@ bool WithinReach(const TEllipseArc& e, double ri, double ki, TGraph_Point m, dou
   // The relative allowance covers rounding in the points of the tests.
   const double reach = std::max(outer, inner) * (1 + 1e-12) + 2 * t;
   return GetDistance(e.cx, e.cy, m.x, m.y) <= reach;
+}
+
+TCurveProbe::TCurveProbe(const TEllipseArc& e, TGraph_Point m, double t)
+    : e_(e), m_(m), t_(t), usable_(IsUsable(e)) {
+  if (!usable_) return;
+  rm_ = GetDistance(e.cx, e.cy, m.x, m.y);
+  theta_ = GetAngle(m.x - e.cx, m.y - e.cy) - e.ka;
+  rho_ = RadiusAt(e.r, e.he, theta_);
+  const TiltFrame frame(e.cx, e.cy, e.ka);
+  start_ = frame.OnEllipse(e.r, e.he, std::cos(e.sa), std::sin(e.sa));
+  const double a = e.sa + e.da;
+  end_ = frame.OnEllipse(e.r, e.he, std::cos(a), std::sin(a));
+}
+
+bool TCurveProbe::InSpan() const {
+  const double lo = e_.da >= 0 ? e_.sa : e_.sa + e_.da;
+  const double hi = e_.da >= 0 ? e_.sa + e_.da : e_.sa;
+  return IntoRange(hi - lo, 0.0, kTurn) >= IntoRange(theta_ - lo, 0.0, kTurn);
+}
+
+bool TCurveProbe::NearAnEnd() const {
+  return IsNearPoint(start_, m_, t_) || IsNearPoint(end_, m_, t_);
+}
+
+bool TCurveProbe::HitEllipse(TGraph_Point& pick) const {
+  if (!usable_ || !(rm_ >= rho_ - t_ && rm_ <= rho_ + t_)) return false;
+  for (const double a : {0.0, kPi / 2, kPi, 3 * kPi / 2}) {
+    const TGraph_Point p = EllipsePoint(e_, a);
+    if (IsNearPoint(p, m_, t_)) {
+      pick = p;
+      return true;
+    }
+  }
+  pick = {e_.cx, e_.cy};
+  return true;
+}
+
+bool TCurveProbe::HitEllipseArc(TGraph_Point& pick) const {
+  if (!usable_) return false;
+  for (const TGraph_Point p : {start_, end_}) {
+    if (IsNearPoint(p, m_, t_)) {
+      pick = p;
+      return true;
+    }
+  }
+  pick = {e_.cx, e_.cy};
+  return rm_ >= rho_ - t_ && rm_ <= rho_ + t_ && InSpan();
+}
+
+bool TCurveProbe::InEllipse() const {
+  return usable_ && rm_ <= rho_ + t_;
+}
+
+bool TCurveProbe::InSector() const {
+  return usable_ && rm_ <= rho_ + t_ && (InSpan() || NearAnEnd());
+}
+
+bool TCurveProbe::InSegment() const {
+  if (!usable_ || !(rm_ <= rho_ + t_)) return false;
+  if (!InSpan()) return NearAnEnd();
+  const double sc = SignedDistance(start_, end_, {e_.cx, e_.cy});
+  const double sm = SignedDistance(start_, end_, m_);
+  // The mouse must not lie more than t on the centre's side of the chord.
+  return sc >= 0 ? sm <= t_ : sm >= -t_;
+}
+
+bool TCurveProbe::InTangentRegion(TGraph_Point x) const {
+  if (!usable_ || !(rm_ >= rho_ - t_)) return false;
+  if (!InSpan()) return NearAnEnd();
+  const double sc = SignedDistance(start_, end_, {e_.cx, e_.cy});
+  const double h1 = SignedDistance(start_, x, m_);
+  const double h2 = SignedDistance(x, end_, m_);
+  return sc >= 0 ? h1 >= -t_ && h2 >= -t_ : h1 <= t_ && h2 <= t_;
+}
+
+bool TCurveProbe::InBand(double ri, double ki) const {
+  if (!usable_) return false;
+  const double rhoInner = RadiusAt(ri, ki, theta_);
+  if (!(rm_ <= rho_ + t_ && rm_ >= rhoInner - t_)) return false;
+  const double turns = std::abs(e_.da) / kTurn;
+  if (std::abs(turns - std::round(turns)) <= 1e-12) return true;
+  if (InSpan() || NearAnEnd()) return true;
+  const TEllipseArc inner{e_.cx, e_.cy, ri, ki, e_.ka, e_.sa, e_.da};
+  return IsNearPoint(EllipsePoint(inner, inner.sa), m_, t_) ||
+         IsNearPoint(EllipsePoint(inner, inner.sa + inner.da), m_, t_);
+}
+
+bool HitCurve(bool whole, const TEllipseArc& e, TGraph_Point m, double t, TGraph_Point& pick) {
+  TEllipseArc arc = e;
+  arc.da = IntoRange(e.da, -kTurn, kTurn);
+  const TCurveProbe probe(arc, m, t);
+  if (whole || std::abs(arc.da) < 1e-12 || std::abs(arc.da - kTurn) < 1e-12) {
+    return probe.HitEllipse(pick);
+  }
+  return probe.HitEllipseArc(pick);
 }
 
 }  // namespace vesk

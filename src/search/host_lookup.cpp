@@ -53,9 +53,9 @@ std::u16string FindHostProgram(const ClassesRoot& classes) {
       classes.DefaultValue(type + u"\\shell\\open\\command").value_or(u""));
 }
 
-THostProgram LocateHostProgram(const ClassesRoot& classes, const std::u16string& exchangeFile,
+THostProgram LocateHostProgram(const ClassesRoot* classes, const std::u16string& exchangeFile,
                                const std::u16string& executableFolder) {
-  if (std::u16string path = FindHostProgram(classes); !path.empty()) {
+  if (std::u16string path = classes ? FindHostProgram(*classes) : std::u16string(); !path.empty()) {
     return {std::move(path), HostSource::kRegistry};
   }
   const std::u16string exchange = WindowsFileName(exchangeFile);

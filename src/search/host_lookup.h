@@ -37,8 +37,8 @@ inline constexpr std::u16string_view kHostProgramName = u"Jw_win.exe";
 // The host program: the one the registry names for ".JWW" drawings; when no association is found,
 // and only then, Jw_win.exe in the exchange file's folder, else in the executable's folder. A
 // copied (not installed) host leaves no association, and without its folder no packed picture is
-// found.
-THostProgram LocateHostProgram(const ClassesRoot& classes, const std::u16string& exchangeFile,
+// found. A null classes stands for a registry without the association.
+THostProgram LocateHostProgram(const ClassesRoot* classes, const std::u16string& exchangeFile,
                                const std::u16string& executableFolder);
 
 // The host program label: the path, followed by where it came from when not from the registry.

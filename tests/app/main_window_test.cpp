@@ -213,6 +213,38 @@ TEST_F(Window, SearchRedrawsWithRingsThenFillsLabelsAndList) {
   EXPECT_EQ(rings, 2u * 72u);
 }
 
+TEST_F(Window, ListLinesHaveTipsAndTheListCopiesToTheClipboard) {
+  WriteDrawing("ch 10 10 8 0 \"^@BMC:\\gone\\a.jpg,20,10\r\nch 20 20 8 0 \"^@BMb.jpg\r\n");
+  Show();
+  window.CopyList();  // nothing listed yet: the clipboard is left alone
+  EXPECT_EQ(controls.clipboard, u"");
+  window.Paint();
+  window.Search();
+  EXPECT_EQ(controls.tips, (std::vector<std::u16string>{
+                               u"", u"確認したパス：C:\\gone\\a.jpg\n理由：フォルダがありません",
+                               u"理由：図面が保存されていないため、相対パスの場所が分かりません"}));
+  window.CopyList();
+  EXPECT_EQ(controls.clipboard, window.LastSearch.CopyText());
+  EXPECT_EQ(controls.clipboard.substr(0, controls.clipboard.find(u'\n')),
+            u"ファイル名\t状態\t確認したパス\t理由");
+}
+
+// Without a .jww association the host program is Jw_win.exe beside the exchange file, and the
+// label says where it came from.
+TEST_F(Window, HostProgramBesideTheExchangeFileWithoutTheRegistry) {
+  testing::TestPrefix prefix;
+  prefix.Write("drive_c/jwbat/Jw_win.exe");
+  prefix.Write("drive_c/jwbat/JWC_TEMP.TXT", "hq\r\nfile=\r\n 0 0 200 100\r\n");
+  window.Show(
+      {FromUtf8((prefix.DriveC() / "jwbat" / "JWC_TEMP.TXT").string()), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(window.Host.path, u"C:\\jwbat\\Jw_win.exe");
+  EXPECT_EQ(controls.labels[WindowLabel::Label3],
+            u"C:\\jwbat\\Jw_win.exe（関連付けなし：交換ファイルのフォルダ）");
+  window.Paint();
+  window.Search();  // the settings file is looked for beside it: none, so its own folder
+  EXPECT_EQ(controls.labels[WindowLabel::Label4], u"C:\\jwbat\\");
+}
+
 TEST_F(Window, EscapeHeldAtTheStartWaitsAndDuringARedrawLeavesAPartialPicture) {
   std::string lines;
   for (int i = 0; i < 50; ++i)

@@ -105,8 +105,8 @@ TEST(HostLookup, LocateHostProgramFallsBackToJwWinExeWithoutAnAssociation) {
     const auto classes = OpenClassesRoot();
     for (const std::u16string& exchangeName :
          {FromUtf8(exchange.string()), std::u16string(u"C:\\jwbat\\JWC_TEMP.TXT")}) {
-      const THostProgram host =
-          LocateHostProgram(*classes, exchangeName, FromUtf8((prefix.DriveC() / "vesk").string()));
+      const THostProgram host = LocateHostProgram(classes.get(), exchangeName,
+                                                  FromUtf8((prefix.DriveC() / "vesk").string()));
       EXPECT_EQ(ToUtf8(host.path), ToUtf8(c.path)) << ToUtf8(exchangeName);
       EXPECT_EQ(host.source, c.source);
       EXPECT_EQ(ToUtf8(HostProgramLabel(host)), ToUtf8(c.label));
@@ -119,8 +119,7 @@ TEST(HostLookup, LocateHostProgramIgnoresFoldersNoDriveHolds) {
   prefix.Write("outside/Jw_win.exe");
   prefix.Write("outside/JWC_TEMP.TXT");
   const std::u16string outside = FromUtf8((prefix.Root() / "outside").string());
-  const THostProgram host =
-      LocateHostProgram(*OpenClassesRoot(), outside + u"/JWC_TEMP.TXT", outside);
+  const THostProgram host = LocateHostProgram(nullptr, outside + u"/JWC_TEMP.TXT", outside);
   EXPECT_EQ(host.source, HostSource::kNone);
   EXPECT_EQ(host.path, u"");
 }

@@ -77,10 +77,16 @@ class FakeControls final : public WindowControls {
     labels[label] = std::u16string(text);
     events.push_back("label");
   }
-  void SetList(const std::vector<std::u16string>& lines, int width) override {
+  void SetList(const std::vector<std::u16string>& lines,
+               const std::vector<std::u16string>& lineTips, int width) override {
     list = lines;
+    tips = lineTips;
     scrollWidth = width;
     events.push_back("list");
+  }
+  void SetClipboardText(std::u16string_view text) override {
+    clipboard = std::u16string(text);
+    events.push_back("clipboard");
   }
   void Beep() override { events.push_back("beep"); }
   void ShowMessage(std::u16string_view text) override {
@@ -98,6 +104,8 @@ class FakeControls final : public WindowControls {
   int p4h = 0;
   std::map<WindowLabel, std::u16string> labels;
   std::vector<std::u16string> list;
+  std::vector<std::u16string> tips;
+  std::u16string clipboard;
   int scrollWidth = -1;
   std::u16string message;
   std::vector<std::string> events;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -177,6 +179,42 @@ TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
   const QImage rendered(png);
   ASSERT_EQ(rendered.size(), shown.size());
   EXPECT_TRUE(rendered.convertToFormat(shown.format()) == shown);
+  qunsetenv("WINEPREFIX");
+}
+
+TEST_F(Window, ListTipsAndCopyingTheList) {
+  const std::string prefix = folder_.Path("prefix");
+  ASSERT_EQ(std::system(("bash '" VESK_ENV_SCRIPT "' '" + prefix + "' >/dev/null").c_str()), 0);
+  qputenv("WINEPREFIX", QByteArray::fromStdString(prefix));
+  Open();
+  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  auto* list = Find<QListWidget>("ListBox1");
+  ASSERT_EQ(list->count(), 6);
+  EXPECT_EQ(list->item(0)->toolTip(), QString());
+  EXPECT_EQ(list->item(1)->toolTip(),
+            QStringLiteral("確認したパス：C:\\jww\\sample\\images\\photo.jpg"));
+  EXPECT_EQ(list->item(2)->toolTip(),
+            QStringLiteral(
+                "確認したパス：C:\\jww\\sample\\images\\plan.bmp\n理由：ファイルがありません"));
+
+  // Ctrl+C in the window copies the whole list, a header row first.
+  QGuiApplication::clipboard()->clear();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  const QStringList rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 6);
+  EXPECT_EQ(rows[0], QStringLiteral("ファイル名\t状態\t確認したパス\t理由"));
+  EXPECT_EQ(rows[2], QStringLiteral("images\\plan.bmp\t×\tC:\\jww\\sample\\images\\plan.bmp\t"
+                                    "ファイルがありません"));
+
+  // The list's context menu holds the same command.
+  QGuiApplication::clipboard()->clear();
+  ASSERT_EQ(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+  ASSERT_EQ(list->actions().size(), 1);
+  EXPECT_EQ(list->actions()[0]->text(), QStringLiteral("一覧をコピー(&C)"));
+  list->actions()[0]->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("ファイル名\t")));
   qunsetenv("WINEPREFIX");
 }
 

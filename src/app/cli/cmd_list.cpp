@@ -171,7 +171,7 @@ int RunList(const Args& args) {
     ++drawings;
     // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
     const std::u16string drawing = DrawingLabel(jg);
-    const THostProgram host = LocateHostProgram(*classes, FromUtf8(file), executableFolder);
+    const THostProgram host = LocateHostProgram(classes.get(), FromUtf8(file), executableFolder);
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
     // Every file of a run looks at the same host folders: one warning is enough. A drawing file

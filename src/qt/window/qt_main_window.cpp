@@ -1,6 +1,8 @@
 #include "qt/window/qt_main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -128,6 +130,15 @@ void QtMainWindow::BuildControls() {
   listBox1_ = new QListWidget(panel4);
   listBox1_->setObjectName("ListBox1");
   listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Ctrl+C anywhere in the window, and the list's context menu, copy the whole list.
+  auto* copyList = new QAction(QStringLiteral("一覧をコピー(&C)"), this);
+  copyList->setObjectName("CopyList");
+  copyList->setShortcut(QKeySequence::Copy);
+  copyList->setShortcutContext(Qt::WindowShortcut);
+  connect(copyList, &QAction::triggered, this, [this] { model_.CopyList(); });
+  addAction(copyList);
+  listBox1_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  listBox1_->addAction(copyList);
   panel4Layout->addWidget(panel5);
   panel4Layout->addWidget(listBox1_);
   auto* memo1 = new QPlainTextEdit(splitter2_);
@@ -244,14 +255,20 @@ void QtMainWindow::SetLabel(WindowLabel label, std::u16string_view text) {
   if (label != WindowLabel::LabelM && label != WindowLabel::LabelN) l->adjustSize();
 }
 
-void QtMainWindow::SetList(const std::vector<std::u16string>& lines, int scrollWidth) {
+void QtMainWindow::SetList(const std::vector<std::u16string>& lines,
+                           const std::vector<std::u16string>& tips, int scrollWidth) {
   listBox1_->clear();
   const int rowHeight = listBox1_->fontMetrics().height();
-  for (const std::u16string& line : lines) {
-    auto* item = new QListWidgetItem(ToQString(line), listBox1_);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    auto* item = new QListWidgetItem(ToQString(lines[k]), listBox1_);
     // The rows as wide as the scroll width: the list scrolls sideways that far.
     item->setSizeHint(QSize(scrollWidth, rowHeight));
+    if (k < tips.size() && !tips[k].empty()) item->setToolTip(ToQString(tips[k]));
   }
+}
+
+void QtMainWindow::SetClipboardText(std::u16string_view text) {
+  QGuiApplication::clipboard()->setText(ToQString(text));
 }
 
 void QtMainWindow::Beep() {

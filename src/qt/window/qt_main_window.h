@@ -35,7 +35,9 @@ class QtMainWindow final : public QWidget, public WindowControls {
   int Panel4Height() const override;
   void SetPanelSizes(int p3w, int p4h) override;
   void SetLabel(WindowLabel label, std::u16string_view text) override;
-  void SetList(const std::vector<std::u16string>& lines, int scrollWidth) override;
+  void SetList(const std::vector<std::u16string>& lines, const std::vector<std::u16string>& tips,
+               int scrollWidth) override;
+  void SetClipboardText(std::u16string_view text) override;
   void Beep() override;
   void ShowMessage(std::u16string_view text) override;
   void CloseWindow() override;
