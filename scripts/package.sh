@@ -21,7 +21,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "./$deb" >/dev/null
 trap 'apt-get remove -y -qq vesk >/dev/null' EXIT
 example=/usr/share/vesk/examples/JWC_TEMP.TXT
-for file in /usr/bin/vesk-cli /usr/bin/vesk-jwcad /usr/share/vesk/jwcad/wine/VESK.BAT \
+for file in /usr/bin/vesk /usr/bin/vesk-cli /usr/bin/vesk-jwcad /usr/share/vesk/jwcad/wine/VESK.BAT \
   /usr/share/vesk/jwcad/windows/VESK.BAT "$example"; do
   [ -f "$file" ] || { echo "package check: $file was not installed" >&2; exit 1; }
 done
@@ -29,6 +29,8 @@ grep -aq 'start "" /unix "/usr/bin/vesk-jwcad"' /usr/share/vesk/jwcad/wine/VESK.
   echo "package check: the installed VESK.BAT does not start /usr/bin/vesk-jwcad" >&2
   exit 1
 }
+echo "== /usr/bin/vesk --help"
+(cd / && env -u DISPLAY /usr/bin/vesk --help)
 echo "== /usr/bin/vesk-cli list $example"
 (cd / && /usr/bin/vesk-cli list "$example")
 echo "package check: passed"

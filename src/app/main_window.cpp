@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/element_pick.h"
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
 #include "jww/jww_file.h"
@@ -101,8 +102,7 @@ void TMainWindow::Resize() {
 
 void TMainWindow::Paint() {
   if (!FirstDrawFlag) return;
-  DrawRB1 = false;
-  DrawRB2 = false;
+  Gesture.ForgetBand();
   if (!RepBmp) {
     ZoomAll();
     return;
@@ -143,7 +143,7 @@ void TMainWindow::Close() {
   Preview.Hits = {};
   RepBmp.reset();
   WrkBmp.reset();
-  WrkBmpFlag = false;
+  Gesture.SnapshotTaken(false);
   // Events that arrive after closing find nothing to draw.
   FirstDrawFlag = false;
 }
@@ -168,8 +168,7 @@ void TMainWindow::CopyList() {
 
 void TMainWindow::DrawView() {
   if (!FirstDrawFlag) return;
-  DrawRB1 = false;
-  DrawRB2 = false;
+  Gesture.ForgetBand();
   PaintSurface& area = ui_.PaintArea();
   const int w = area.Width();
   const int h = area.Height();
@@ -182,18 +181,78 @@ void TMainWindow::DrawView() {
 
 void TMainWindow::ZoomAll() {
   const PaintSurface& area = ui_.PaintArea();
-  Preview.View.DispW = area.Width();
-  Preview.View.DispH = area.Height();
-  Preview.ZoomAll();
+  FitToPaintArea(Preview, area.Width(), area.Height());
   DrawView();
 }
 
-void TMainWindow::DrawRubberBand() {
+bool TMainWindow::MouseWheel(int notches, int x, int y, bool overPaintArea) {
+  if (!FirstDrawFlag) return false;
+  const TInputResult r = ViewWheel(Preview, notches, x, y, overPaintArea);
+  if (r.redraw) DrawView();
+  return r.handled;
+}
+
+bool TMainWindow::KeyDown(int key, bool shift, CursorZone zone) {
+  if (!FirstDrawFlag) return false;
+  const PaintSurface& area = ui_.PaintArea();
+  const TInputResult r = ViewKeyDown(Preview, key, shift, zone, area.Width(), area.Height());
+  if (r.redraw) DrawView();
+  return r.handled;
+}
+
+void TMainWindow::MouseDown(int bits, int x, int y) {
+  if (!FirstDrawFlag) return;
+  if (Gesture.MouseDown(bits, x, y).action != GestureAction::Snapshot) return;
+  PaintSurface& area = ui_.PaintArea();
+  WrkBmp.reset();
+  WrkBmp = area.Copy(area.Width(), area.Height());
+  Gesture.SnapshotTaken(WrkBmp != nullptr);
+}
+
+void TMainWindow::MouseMove(int x, int y) {
+  if (!FirstDrawFlag) return;
+  const TGestureStep step = Gesture.MouseMove(x, y);
+  if (step.action == GestureAction::RubberBand) {
+    if (step.removeBand) DrawRubberBand(step.removedBand);
+    DrawRubberBand(step.band);
+  } else if (step.action == GestureAction::ShowSnapshot && WrkBmp) {
+    PaintSurface& area = ui_.PaintArea();
+    ClearView(area.Pixels(), Preview.GraAtt, area.Width(), area.Height());
+    area.Blit(*WrkBmp, step.dx, step.dy);
+    ui_.PaintAreaChanged();
+  }
+}
+
+void TMainWindow::MouseUp(int x, int y) {
+  if (!FirstDrawFlag) return;
+  const TGestureStep step = Gesture.MouseUp(Preview.View, x, y);
+  if (step.removeBand) DrawRubberBand(step.removedBand);
+  if (step.action == GestureAction::DragPan) WrkBmp.reset();
+  PaintSurface& area = ui_.PaintArea();
+  if (step.action == GestureAction::Pick) {
+    TGraph_Point pick;
+    if (!PickAtStep(Preview, step, pick)) return;
+    // On the screen only: the back buffer keeps the picture, so the next paint removes it.
+    TDrawTarget target(area.Pixels(), Preview.View, Preview.GraAtt);
+    DrawPickSquare(target, Preview.JG.aCol, pick.x, pick.y, step.t);
+    ui_.PaintAreaChanged();
+    return;
+  }
+  if (RunGestureStep(Preview, step, area.Width(), area.Height())) DrawView();
+}
+
+void TMainWindow::ListDoubleClick(int selected) {
+  if (!FirstDrawFlag) return;
+  const PaintSurface& area = ui_.PaintArea();
+  if (JumpToHit(Preview, LastSearch, selected, area.Width(), area.Height())) DrawView();
+}
+
+void TMainWindow::DrawRubberBand(const TBand& band) {
   Canvas& c = ui_.PaintArea().Pixels();
   SetXorPen(c);
   SetPenAttr(c, kRubberBandColor, 0, 3);
   SetBrushAttr(c, 0x000000, 0);
-  DrawPixelRect(c, DrawRBx1, DrawRBy1, DrawRBx2, DrawRBy2);
+  DrawPixelRect(c, band.x1, band.y1, band.x2, band.y2);
   ui_.PaintAreaChanged();
 }
 

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "app/gestures.h"
 #include "app/image_search.h"
 #include "app/paint_surface.h"
 #include "app/preview.h"
 #include "app/settings_file.h"
+#include "app/view_input.h"
 #include "app/window_controls.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -57,9 +59,21 @@ class TMainWindow {
   void DrawView();
   // Remembers the view, fits the whole drawing into the paint area and redraws.
   void ZoomAll();
-  // The rubber band between (DrawRBx1, DrawRBy1) and (DrawRBx2, DrawRBy2) in XOR; drawn twice
-  // it is gone.
-  void DrawRubberBand();
+  // The wheel turned by notches (positive: away from the user) with the cursor at paint-area
+  // pixel (x, y). False when the cursor is not over the paint area: the toolkit's own handling
+  // applies there.
+  bool MouseWheel(int notches, int x, int y, bool overPaintArea);
+  // A key went down with the cursor in `zone`; true when the window consumed it.
+  bool KeyDown(int key, bool shift, CursorZone zone);
+  // The mouse on the paint area: bits are the MouseBtnState bits of every button and key held.
+  void MouseDown(int bits, int x, int y);
+  void MouseMove(int x, int y);
+  void MouseUp(int x, int y);
+  // A double click on line `selected` of the result list.
+  void ListDoubleClick(int selected);
+
+  // The rubber band between the band's corners in XOR; drawn twice it is gone.
+  void DrawRubberBand(const TBand& band);
 
   WindowControls& Controls() { return ui_; }
 
@@ -68,19 +82,13 @@ class TMainWindow {
   bool OKflag = false;
   TSettings Settings;  // layout as read; the grid lives in Preview.Grid once shown
   bool FirstDrawFlag = false;
-  bool DrawRB1 = false;
-  bool DrawRB2 = false;
-  int DrawRBx1 = 0;
-  int DrawRBy1 = 0;
-  int DrawRBx2 = 0;
-  int DrawRBy2 = 0;
+  TGesture Gesture;  // buttons held, press point, rubber band on screen, snapshot flag
   std::unique_ptr<PaintBitmap> RepBmp;  // the last finished redraw
   std::unique_ptr<PaintBitmap> WrkBmp;  // the paint area when a drag began
-  bool WrkBmpFlag = false;
-  std::u16string Label2;     // the drawing file as shown: the search resolves against it
-  THostProgram Host;         // the host program and where it was found
-  std::u16string Label3;     // the host program as shown
-  std::u16string LoadError;  // why the drawing file given at the start could not be read
+  std::u16string Label2;                // the drawing file as shown: the search resolves against it
+  THostProgram Host;                    // the host program and where it was found
+  std::u16string Label3;                // the host program as shown
+  std::u16string LoadError;             // why the drawing file given at the start could not be read
   ImageSearchResult LastSearch;
 
  private:

@@ -354,5 +354,72 @@ TEST_F(Window, HostileSettingsStillOpenAndDraw) {
   }
 }
 
+TEST_F(Window, WheelAndKeysRedrawOnlyWhenTheViewChanges) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  const double scale = window.Preview.View.DispScale;
+  const int passes = DrawPasses();
+  EXPECT_FALSE(window.MouseWheel(-1, 100, 100, false));  // over the list: its own scrolling
+  EXPECT_EQ(DrawPasses(), passes);
+  EXPECT_TRUE(window.MouseWheel(-1, 100, 100, true));
+  EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, scale * 1.5);
+  EXPECT_GT(DrawPasses(), passes);
+  EXPECT_FALSE(window.KeyDown(kVkLeft, false, CursorZone::RightPanel));
+  EXPECT_TRUE(window.KeyDown(kVkHome, false, CursorZone::Elsewhere));
+  EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, scale);
+  EXPECT_TRUE(window.KeyDown(kVkEscape, false, CursorZone::PaintArea));
+}
+
+TEST_F(Window, MiddleDragShowsTheSnapshotThenPans) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  controls.surface.log.clear();
+  const double x = WorldX(window.Preview.View, 50);
+  window.MouseDown(kMouseMiddle, 50, 60);
+  window.MouseMove(70, 40);
+  window.MouseUp(80, 30);
+  // The snapshot follows the mouse; the release redraws into a new back buffer.
+  EXPECT_EQ(controls.surface.log,
+            (std::vector<std::string>{"COPY 400 300 #2", "BLIT #2 20 -20", "COPY 400 300 #3"}));
+  EXPECT_EQ(window.WrkBmp, nullptr);
+  EXPECT_NEAR(WorldX(window.Preview.View, 80), x, 1e-9);
+}
+
+TEST_F(Window, RubberBandInXorAndAPickSquareThatTheNextPaintRemoves) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  const std::size_t drawn = Trace().size();
+  window.MouseDown(kMouseLeft | kMouseRight, 100, 100);
+  window.MouseMove(150, 120);
+  window.MouseMove(160, 130);
+  const std::vector<std::string> trace = Trace();
+  const std::vector<std::string> band(trace.begin() + static_cast<long>(drawn), trace.end());
+  EXPECT_EQ(band, (std::vector<std::string>{
+                      "RECT 100 100 150 120 pen=00ffff,3,solid,xor brush=000000,clear",
+                      "RECT 100 100 150 120 pen=00ffff,3,solid,xor brush=000000,clear",
+                      "RECT 100 100 160 130 pen=00ffff,3,solid,xor brush=000000,clear"}));
+  window.MouseUp(160, 130);  // removes the band, zooms and redraws
+  window.MouseUp(160, 130);  // the second button: nothing
+
+  // Back to the whole drawing: the line's end (200, 100) is where the pick square goes, on the
+  // screen only.
+  window.KeyDown(kVkHome, false, CursorZone::PaintArea);
+  const TViewWindow& v = window.Preview.View;
+  const int px = PixelX(v, 200);
+  const int py = PixelY(v, 100);
+  controls.surface.log.clear();
+  window.MouseDown(kMouseLeft, px - 2, py + 3);
+  window.MouseUp(px - 2, py + 3);
+  EXPECT_EQ(Trace().back(), "RECT " + std::to_string(px - 5) + " " + std::to_string(py + 5) + " " +
+                                std::to_string(px + 5) + " " + std::to_string(py - 5) +
+                                " pen=000000,2,solid,copy brush=ffffff,clear");
+  EXPECT_TRUE(controls.surface.log.empty());  // not copied into the back buffer
+  window.Paint();
+  EXPECT_EQ(controls.surface.log.back().substr(0, 5), "BLIT ");
+}
+
 }  // namespace
 }  // namespace vesk

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole way from Jw_cad to the window under a virtual X server: Wine's cmd runs the installed
 # VESK.BAT beside the example's JWC_TEMP.TXT, the launcher opens the real vesk window on it, the
-# BAT waits while the window is open, Enter (ＯＫ) closes it, the launcher's flag ends the BAT,
-# and JWC_TEMP.TXT is unchanged. The screenshot stays in WORK_DIR/window.png.
+# BAT waits while the window is open, Enter (ＯＫ) closes it and keeps the settings, the
+# launcher's flag ends the BAT, and JWC_TEMP.TXT is unchanged. The screenshot stays in WORK_DIR/window.png.
 # usage: window_test.sh SOURCE_DIR CMAKE BUILD_DIR PREFIX WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -47,6 +47,7 @@ fresh_dir "$folder"
 cp "$work/install/share/vesk/jwcad/wine/VESK.BAT" "$src/examples/JWC_TEMP.TXT" "$folder/"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$folder" "$windows_folder" "$work"
+[ -f "$work/install/bin/vesk.dat" ] || fail "Enter closed the window without ＯＫ: no vesk.dat"
 [ ! -e "$folder/VESK.END" ] || fail "the BAT left its flag file behind"
 cmp -s "$src/examples/JWC_TEMP.TXT" "$folder/JWC_TEMP.TXT" || fail "JWC_TEMP.TXT changed"
 echo "window through VESK.BAT: all checks passed; screenshot in $work/window.png"

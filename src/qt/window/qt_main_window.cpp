@@ -4,16 +4,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace vesk {
 
@@ -108,6 +111,7 @@ void QtMainWindow::BuildControls() {
   splitter1_->setChildrenCollapsible(false);
   paintBox_ = new PaintBox(splitter1_);
   QWidget* panel3 = Panel("Panel3", splitter1_, kMoneyGreen);
+  panel3_ = panel3;
   panel3->setMinimumWidth(1);
   QVBoxLayout* panel3Layout = Column(panel3);
   splitter2_ = new QSplitter(Qt::Vertical, panel3);
@@ -187,6 +191,8 @@ void QtMainWindow::BuildControls() {
   panel2Layout->addWidget(button3_);
   connect(button1_, &QPushButton::clicked, this, [this] { model_.OK(); });
   connect(button3_, &QPushButton::clicked, this, [this] { model_.Search(); });
+  connect(listBox1_, &QListWidget::itemDoubleClicked, this,
+          [this] { model_.ListDoubleClick(listBox1_->currentRow()); });
 
   root->addWidget(panel1, 1);
   root->addWidget(panel2);
@@ -285,18 +291,117 @@ void QtMainWindow::CloseWindow() {
 }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == paintBox_ && PaintBoxEvent(event)) return true;
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {
     return false;
   }
-  const int key = static_cast<QKeyEvent*>(event)->key();
+  return KeyPress(*static_cast<QKeyEvent*>(event));
+}
+
+namespace {
+
+// The Windows virtual key code of the keys the view reacts to; 0 for the others.
+int VirtualKey(int key) {
+  switch (key) {
+    case Qt::Key_Escape:
+      return kVkEscape;
+    case Qt::Key_PageUp:
+      return kVkPageUp;
+    case Qt::Key_PageDown:
+      return kVkPageDown;
+    case Qt::Key_End:
+      return kVkEnd;
+    case Qt::Key_Home:
+      return kVkHome;
+    case Qt::Key_Left:
+      return kVkLeft;
+    case Qt::Key_Up:
+      return kVkUp;
+    case Qt::Key_Right:
+      return kVkRight;
+    case Qt::Key_Down:
+      return kVkDown;
+    case Qt::Key_Insert:
+      return kVkInsert;
+    case Qt::Key_Delete:
+      return kVkDelete;
+    default:
+      return 0;
+  }
+}
+
+// Whether the global position lies on the widget, its right and bottom edges included.
+bool Over(const QWidget* w, QPoint global) {
+  const QPoint p = w->mapFromGlobal(global);
+  return p.x() >= 0 && p.y() >= 0 && p.x() <= w->width() && p.y() <= w->height();
+}
+
+int ButtonBits(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys) {
+  int bits = 0;
+  if (buttons & Qt::LeftButton) bits |= kMouseLeft;
+  if (buttons & Qt::RightButton) bits |= kMouseRight;
+  if (buttons & Qt::MiddleButton) bits |= kMouseMiddle;
+  if (keys & Qt::ShiftModifier) bits |= kMouseShift;
+  if (keys & Qt::AltModifier) bits |= kMouseAlt;
+  if (keys & Qt::ControlModifier) bits |= kMouseCtrl;
+  return bits;
+}
+
+}  // namespace
+
+bool QtMainWindow::KeyPress(const QKeyEvent& event) {
+  const int key = event.key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     // Enter presses the focused button, or else the default button ＯＫ.
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
     (focused != nullptr && focused->window() == this ? focused : button1_)->click();
     return true;
   }
-  return false;
+  const int vk = VirtualKey(key);
+  if (vk == 0) return false;
+  const QPoint cursor = QCursor::pos();
+  const CursorZone zone = Over(panel3_, cursor)     ? CursorZone::RightPanel
+                          : Over(paintBox_, cursor) ? CursorZone::PaintArea
+                                                    : CursorZone::Elsewhere;
+  return model_.KeyDown(vk, (event.modifiers() & Qt::ShiftModifier) != 0, zone);
+}
+
+QPoint QtMainWindow::DevicePixel(QPointF position) const {
+  const qreal ratio = paintBox_->devicePixelRatioF();
+  return {static_cast<int>(position.x() * ratio), static_cast<int>(position.y() * ratio)};
+}
+
+bool QtMainWindow::PaintBoxEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Wheel: {
+      auto* e = static_cast<QWheelEvent*>(event);
+      const QPoint p = DevicePixel(e->position());
+      model_.MouseWheel(wheel_.Add(e->angleDelta().y()), p.x(), p.y(), true);
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const QPoint p = DevicePixel(e->position());
+      int bits = ButtonBits(e->buttons(), e->modifiers());
+      if (event->type() == QEvent::MouseButtonDblClick) bits |= kMouseDouble;
+      model_.MouseDown(bits, p.x(), p.y());
+      return true;
+    }
+    case QEvent::MouseMove: {
+      const QPoint p = DevicePixel(static_cast<QMouseEvent*>(event)->position());
+      model_.MouseMove(p.x(), p.y());
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      const QPoint p = DevicePixel(static_cast<QMouseEvent*>(event)->position());
+      model_.MouseUp(p.x(), p.y());
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 void QtMainWindow::resizeEvent(QResizeEvent* event) {

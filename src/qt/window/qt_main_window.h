@@ -51,9 +51,16 @@ class QtMainWindow final : public QWidget, public WindowControls {
   void BuildControls();
   // Once the window manager has framed the window, its outer size becomes the one asked for.
   void FitOuterSize();
+  // Translations of the paint area's mouse events and of the keys into model calls.
+  bool PaintBoxEvent(QEvent* event);
+  bool KeyPress(const QKeyEvent& event);
+  // The paint-area pixel (device pixels) of a position in the paint box's own coordinates.
+  QPoint DevicePixel(QPointF position) const;
 
   TMainWindow model_;
   PaintBox* paintBox_ = nullptr;
+  QWidget* panel3_ = nullptr;
+  WheelNotches wheel_;
   QSplitter* splitter1_ = nullptr;
   QSplitter* splitter2_ = nullptr;
   QListWidget* listBox1_ = nullptr;
