@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "graphics/canvas.h"
+#include "qt/qt_font.h"
 
 namespace vesk {
 
@@ -47,6 +48,12 @@ class QtCanvas final : public Canvas {
  private:
   // The pixel at p, or null outside the image.
   QRgb* PixelAt(QPoint p) const;
+  // Draws the line from the current position to `to` as LineTo does, writing the pixels itself
+  // for a solid one-pixel pen in copy mode when the line is horizontal, vertical or diagonal and
+  // both ends lie in the image: the painter's set-up for each line costs far more than the few
+  // pixels of the short chords that curves are made of. False when it drew nothing.
+  bool LineToDirectly(QPoint to);
+  bool PatternedPen() const { return penStyle_ != PenStyle::Solid && penStyle_ != PenStyle::Clear; }
   // Hands pen, brush and mode to the painter when they changed since the
   // last drawing call.
   void Prepare();
@@ -66,6 +73,7 @@ class QtCanvas final : public Canvas {
   Color brushColor_ = 0xFFFFFF;
   BrushStyle brushStyle_ = BrushStyle::Solid;
   bool stale_ = true;
+  PainterTextState textState_;
   QPoint position_;
 };
 
