@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWheelEvent>
+
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include "../support/temp_folder.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "search/hit_markings.h"
 
 namespace vesk {
 namespace {
@@ -241,6 +244,63 @@ TEST_F(Window, PaintAreaDrawsInDevicePixels) {
   EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
   EXPECT_EQ(window_.PaintArea().Width(), qRound(box->width() * ratio));
   EXPECT_EQ(window_.Model().Preview.View.DispW, qRound(box->width() * ratio));
+}
+
+// Sends a mouse event of `type` at (x, y) of the paint box with the buttons held.
+void SendMouse(QWidget* box, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent e(type, at, box->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(box, &e);
+}
+
+void SendWheel(QWidget* w, QPointF at, int delta) {
+  QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST_F(Window, WheelDragsAndTheListDoubleClickMoveTheView) {
+  Open();
+  QWidget* box = Find<QWidget>("PaintBox1");
+  const TViewWindow& v = window_.Model().Preview.View;
+  const double scale = v.DispScale;
+  // A wheel turn towards the user over the paint area zooms in; over the list it does not.
+  SendWheel(Find<QListWidget>("ListBox1")->viewport(), QPointF(5, 5), -120);
+  EXPECT_EQ(v.DispScale, scale);
+  SendWheel(box, QPointF(40, 30), -60);
+  EXPECT_EQ(v.DispScale, scale);  // half a notch
+  SendWheel(box, QPointF(40, 30), -60);
+  EXPECT_DOUBLE_EQ(v.DispScale, scale * 1.5);
+
+  // A middle drag moves the point under the press pixel under the release pixel.
+  const double x = WorldX(v, 40 * box->devicePixelRatioF());
+  SendMouse(box, QEvent::MouseButtonPress, QPointF(40, 30), Qt::MiddleButton, Qt::MiddleButton);
+  SendMouse(box, QEvent::MouseMove, QPointF(60, 50), Qt::NoButton, Qt::MiddleButton);
+  SendMouse(box, QEvent::MouseButtonRelease, QPointF(90, 50), Qt::MiddleButton, Qt::NoButton);
+  EXPECT_NEAR(WorldX(v, 90 * box->devicePixelRatioF()), x, 1e-9);
+
+  // Both buttons dragged to the right and down zoom to the rectangle.
+  const double before = v.DispScale;
+  SendMouse(box, QEvent::MouseButtonPress, QPointF(20, 20), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(box, QEvent::MouseButtonPress, QPointF(20, 20), Qt::RightButton,
+            Qt::LeftButton | Qt::RightButton);
+  SendMouse(box, QEvent::MouseMove, QPointF(60, 40), Qt::NoButton,
+            Qt::LeftButton | Qt::RightButton);
+  SendMouse(box, QEvent::MouseButtonRelease, QPointF(60, 40), Qt::LeftButton, Qt::RightButton);
+  SendMouse(box, QEvent::MouseButtonRelease, QPointF(60, 40), Qt::RightButton, Qt::NoButton);
+  EXPECT_GT(v.DispScale, before * 2);
+
+  // A double click on the first reference centres the view on its ring.
+  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  auto* list = Find<QListWidget>("ListBox1");
+  ASSERT_GE(list->count(), 2);
+  list->setCurrentRow(1);
+  emit list->itemDoubleClicked(list->item(1));
+  const TPreview& p = window_.Model().Preview;
+  const TGraph_Point ring =
+      HitRingPoint(p.JG, p.Hits.SearchHits[window_.Model().LastSearch.references[0].hit]);
+  EXPECT_NEAR((v.DispX1 + v.DispX2) / 2, ring.x, 1e-6);
+  EXPECT_NEAR((v.DispY1 + v.DispY2) / 2, ring.y, 1e-6);
 }
 
 }  // namespace
