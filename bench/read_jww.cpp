@@ -137,6 +137,24 @@ void BM_CheckFolder(benchmark::State& state) {
   state.counters["references"] = static_cast<double>(references);
 }
 
+// Between the two: find the drawings and read each into the container, without the search.
+void BM_ReadFolderDrawings(benchmark::State& state) {
+  const std::u16string folder = FromUtf8(Folder().string());
+  for (auto _ : state) {
+    std::vector<std::u16string> files;
+    std::string error;
+    FindDrawingFiles(folder, files, error);
+    int entities = 0;
+    for (const std::u16string& file : files) {
+      TJGdata jg;
+      JwwContents contents;
+      std::string message;
+      if (ReadJwwFile(file, jg, contents, message)) entities += jg.EntN;
+    }
+    benchmark::DoNotOptimize(entities);
+  }
+}
+
 // The floor: find the same drawings and read their bytes.
 void BM_ReadFolderBytes(benchmark::State& state) {
   const std::u16string folder = FromUtf8(Folder().string());
@@ -154,6 +172,7 @@ void BM_ReadFolderBytes(benchmark::State& state) {
 BENCHMARK(BM_ReadJww)->Arg(kCopies[0])->Arg(kCopies[1])->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadExchange)->Arg(kCopies[0])->Arg(kCopies[1])->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFolderDrawings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFolderBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -167,7 +186,8 @@ int main(int argc, char** argv) {
   const int status = vesk::bench::RunWithQt(argc, argv,
                                             {{"BM_ReadJww/60", "BM_ReadExchange/60"},
                                              {"BM_ReadJww/600", "BM_ReadExchange/600"},
-                                             {"BM_CheckFolder", "BM_ReadFolderBytes"}});
+                                             {"BM_CheckFolder", "BM_ReadFolderBytes"},
+       {"BM_ReadFolderDrawings", "BM_ReadFolderBytes"}});
   std::error_code error;
   std::filesystem::remove_all(vesk::Scratch(), error);
   return status;

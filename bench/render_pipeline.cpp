@@ -8,8 +8,14 @@
 //              the short lines and small solids of a real drawing
 //
 //   first_picture/SET/N  read the file, fit the view, draw everything
-//   read_fit/SET/N       only reading and fitting, without the picture
+//   read/SET/N           only reading the file into the container
+//   read_fit/SET/N       reading, fitting and indexing, without the picture
+//   index_build/SET/N    building the spatial index of the loaded selection
 //   redraw/SET/N         the full redraw of the loaded selection
+//   redraw_noindex/SET/N the same visiting every entity, as without the index
+//   redraw_1pct/SET/N    a redraw of a view showing 1 % of the drawing's area
+//                        (the fitted view zoomed 10x about its centre)
+//   redraw_1pct_noindex/SET/N  the same visiting every entity
 //   redraw_polling/SET/N the redraw with the window's Escape reader: a source
 //                        that costs a round trip to the display server (50 us
 //                        here), asked at most every 20 ms
@@ -22,7 +28,10 @@
 // (ru_maxrss); the raw runs come last because the recording of a whole
 // redraw is far bigger than the selection. After the runs the ratios
 // redraw / raw and the goals are printed for each set: first picture of 10^6
-// entities under 2 s, redraw of 10^5 under 100 ms.
+// entities under 2 s, redraw of 10^5 under 100 ms; and for the index: the 1 %
+// view in at most 30 ms of CPU and 1/10 of its redraw without the index, the
+// full view at most 1.05 times its redraw without the index, and building the
+// index at most 0.25 times the reading.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -47,6 +56,7 @@
 #include "platform/throttled_keyboard.h"
 #include "platform/utf8.h"
 #include "qt/qt_canvas.h"
+#include "render/draw_index.h"
 
 namespace {
 
@@ -164,9 +174,44 @@ void BM_ReadFit(benchmark::State& state, DataSet set, int entities) {
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
-void BM_Redraw(benchmark::State& state, DataSet set, int entities) {
+void BM_Read(benchmark::State& state, DataSet set, int entities) {
+  const std::u16string& file = SampleFile(set, entities);
+  FixedClock clock;
+  for (auto _ : state) {
+    auto preview = std::make_unique<TPreview>(clock);
+    preview->JG.OpenTempFile(file);
+    benchmark::DoNotOptimize(preview->JG.EntN);
+    state.PauseTiming();
+    preview.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_IndexBuild(benchmark::State& state, DataSet set, int entities) {
   FixedClock clock;
   const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
+  for (auto _ : state) {
+    TDrawIndex index;
+    index.Build(preview->JG, preview->GraAtt);
+    benchmark::DoNotOptimize(index.Line.Count());
+  }
+  state.counters["index_bytes_per_entity"] =
+      static_cast<double>(preview->Index.Bytes()) / std::max(preview->JG.EntN, 1);
+}
+
+// The redraw of the fitted view zoomed by `zoom` about its centre, with or
+// without the spatial index.
+void RedrawAt(benchmark::State& state, DataSet set, int entities, double zoom, bool useIndex) {
+  FixedClock clock;
+  const std::unique_ptr<TPreview> preview = Loaded(clock, set, entities);
+  preview->UseIndex = useIndex;
+  TViewWindow& v = preview->View;
+  const double cx = (v.DispX1 + v.DispX2) / 2, cy = (v.DispY1 + v.DispY2) / 2;
+  v.DispScale *= zoom;
+  v.DispX1 = cx - kWidth / 2.0 / v.DispScale;
+  v.DispX2 = cx + kWidth / 2.0 / v.DispScale;
+  v.DispY1 = cy - kHeight / 2.0 / v.DispScale;
+  v.DispY2 = cy + kHeight / 2.0 / v.DispScale;
   QtCanvas canvas(kWidth, kHeight);
   for (auto _ : state) {
     preview->DrawView(canvas, kWidth, kHeight, NoKeyboard());
@@ -174,6 +219,19 @@ void BM_Redraw(benchmark::State& state, DataSet set, int entities) {
   }
   state.counters["entities"] = preview->JG.EntN;
   state.counters["peak_rss_MB"] = PeakMegabytes();
+}
+
+void BM_Redraw(benchmark::State& state, DataSet set, int entities) {
+  RedrawAt(state, set, entities, 1.0, true);
+}
+void BM_RedrawNoIndex(benchmark::State& state, DataSet set, int entities) {
+  RedrawAt(state, set, entities, 1.0, false);
+}
+void BM_Redraw1Pct(benchmark::State& state, DataSet set, int entities) {
+  RedrawAt(state, set, entities, 10.0, true);
+}
+void BM_Redraw1PctNoIndex(benchmark::State& state, DataSet set, int entities) {
+  RedrawAt(state, set, entities, 10.0, false);
 }
 
 // Waits as long as a round trip to the display server takes on a local X server.
@@ -240,9 +298,17 @@ constexpr int kSizes[] = {100000, 1000000};
 // read slowly: a few iterations of the first picture are enough.
 void RegisterAll() {
   using Case = void (*)(benchmark::State&, DataSet, int);
-  const std::pair<const char*, Case> cases[] = {
-      {"first_picture", BM_FirstPicture},   {"read_fit", BM_ReadFit},       {"redraw", BM_Redraw},
-      {"redraw_polling", BM_RedrawPolling}, {"redraw_null", BM_RedrawNull}, {"raw", BM_Raw}};
+  const std::pair<const char*, Case> cases[] = {{"first_picture", BM_FirstPicture},
+                                                {"read", BM_Read},
+                                                {"read_fit", BM_ReadFit},
+                                                {"index_build", BM_IndexBuild},
+                                                {"redraw", BM_Redraw},
+                                                {"redraw_noindex", BM_RedrawNoIndex},
+                                                {"redraw_1pct", BM_Redraw1Pct},
+                                                {"redraw_1pct_noindex", BM_Redraw1PctNoIndex},
+                                                {"redraw_polling", BM_RedrawPolling},
+                                                {"redraw_null", BM_RedrawNull},
+                                                {"raw", BM_Raw}};
   for (const auto& [name, run] : cases) {
     for (DataSet set : kSets) {
       for (int n : kSizes) {
@@ -302,6 +368,20 @@ class PipelineReporter : public benchmark::ConsoleReporter {
         }
         std::printf("\n");
       }
+      for (int n : kSizes) {
+        const std::string tail = prefix + std::to_string(n) + "/real_time";
+        Ratio(NameOf(set), n, "1 % view with / without the index", "redraw_1pct" + tail,
+              "redraw_1pct_noindex" + tail, 0.1);
+        Ratio(NameOf(set), n, "full view with / without the index", "redraw" + tail,
+              "redraw_noindex" + tail, 1.05);
+        Ratio(NameOf(set), n, "building the index / reading", "index_build" + tail, "read" + tail,
+              0.25);
+        const std::string view = "redraw_1pct" + tail;
+        if (Has(view)) {
+          std::printf("%s %d, 1 %% view: %.1f ms CPU, goal at most 30 ms: %s\n", NameOf(set), n,
+                      cpu_[view], cpu_[view] <= 30 ? "met" : "MISSED");
+        }
+      }
       Goal(NameOf(set), "first picture of 10^6 entities",
            "first_picture" + prefix + "1000000/iterations:3/real_time", 2000);
       Goal(NameOf(set), "redraw of 10^5 entities", "redraw" + prefix + "100000/real_time", 100);
@@ -310,6 +390,14 @@ class PipelineReporter : public benchmark::ConsoleReporter {
 
  private:
   bool Has(const std::string& name) const { return wall_.count(name) && wall_.at(name) > 0; }
+  // CPU time of run over base, against the highest ratio allowed.
+  void Ratio(const char* set, int n, const char* what, const std::string& run,
+             const std::string& base, double limit) {
+    if (!Has(run) || !Has(base) || cpu_[base] <= 0) return;
+    const double r = cpu_[run] / cpu_[base];
+    std::printf("%s %d, %s (CPU): %.3f, goal at most %.2f: %s\n", set, n, what, r, limit,
+                r <= limit ? "met" : "MISSED");
+  }
   void Goal(const char* set, const char* what, const std::string& name, double limit) {
     if (!Has(name)) return;
     std::printf("%s, %s: %.0f ms (CPU %.0f ms), goal under %.0f ms: %s\n", set, what, wall_[name],

@@ -3,6 +3,7 @@
 // the window decides happens here.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,7 @@ inline constexpr std::u16string_view kAppTitle = u"Vesk－画像を探せ！";
 // What the first show reads.
 struct WindowStart {
   std::u16string exchangeFile;           // the selection written by the host, or a drawing file
-  std::string settingsFile;              // where the layout and grid are kept
+  std::filesystem::path settingsFile;    // where the layout and grid are kept
   const ClassesRoot* classes = nullptr;  // the registry that names the host program
 };
 
@@ -78,7 +79,7 @@ class TMainWindow {
   WindowControls& Controls() { return ui_; }
 
   TPreview Preview;  // the drawing JG, GraAtt, the view, the grid, text variables, hits
-  std::string DatFile;
+  std::filesystem::path DatFile;
   bool OKflag = false;
   TSettings Settings;  // layout as read; the grid lives in Preview.Grid once shown
   bool FirstDrawFlag = false;

@@ -58,6 +58,7 @@ void TPreview::FirstShow(const TSettings& settings, int width, int height) {
   TextVars.TextVarScaleDiv = 1.0;
   TextVars.TextVarDate = DrawingDate(JG.ZumenFile, clock_);
   JG.b_chA = true;
+  Index.Build(JG, GraAtt);
   View.DispW = width;
   View.DispH = height;
   ZoomAll();
@@ -131,7 +132,7 @@ void TPreview::DrawView(Canvas& canvas, int width, int height, const Keyboard& k
   DrawWorldLine(t, -m, m, m, -m);
 
   const TextVarContext textVars{TextVars, clock_};
-  GLDrawALL_Vesk(JG, t, keyboard, textVars);
+  GLDrawALL_Vesk(JG, t, keyboard, textVars, UseIndex ? &Index : nullptr);
   GLDrawMarking4(JG, t, keyboard, 10 / View.DispScale);
 }
 

@@ -13,6 +13,7 @@
 #include "jww/jww_file.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "render/draw_index.h"
 #include "render/extents.h"
 #include "render/text_vars.h"
 #include "search/search_hits.h"
@@ -63,6 +64,10 @@ class TPreview {
   TgraAttribute GraAtt;
   TViewWindow View;
   TExtents Extents;
+  // Built by the first show, over the drawing as read; a redraw visits only
+  // what meets the view while UseIndex is set and the lists keep their sizes.
+  TDrawIndex Index;
+  bool UseIndex = true;
   TGrid Grid;
   TextVarInputs TextVars;
   SearchHitList Hits;

@@ -11,25 +11,25 @@
 
 namespace vesk {
 
-std::string SettingsPathFor(const std::string& exePath) {
+std::filesystem::path SettingsPathFor(const std::filesystem::path& exePath) {
   std::filesystem::path p(exePath);
   p.replace_extension(".dat");
-  return p.string();
+  return p;
 }
 
-std::string SettingsFileFor(const std::filesystem::path& exePath,
-                            const std::filesystem::path& userFolder) {
-  const std::string beside = SettingsPathFor(exePath.string());
+std::filesystem::path SettingsFileFor(const std::filesystem::path& exePath,
+                                      const std::filesystem::path& userFolder) {
+  std::filesystem::path beside = SettingsPathFor(exePath);
   if (userFolder.empty() || FolderWritable(exePath.parent_path())) return beside;
   std::error_code error;
   std::filesystem::create_directories(userFolder, error);
-  return (userFolder / std::filesystem::path(beside).filename()).string();
+  return userFolder / beside.filename();
 }
 
-TSettings OpenDatFile(const std::string& path) {
+TSettings OpenDatFile(const std::filesystem::path& path) {
   TSettings s;
   TextFileLines file;
-  if (!LoadTextFile(std::filesystem::path(path), file, kHostFileLimit)) return s;
+  if (!LoadTextFile(path, file, kHostFileLimit)) return s;
   int* const ints[] = {&s.Fmx, &s.Fmy, &s.Fmw, &s.Fmh, &s.grd, nullptr, &s.p3w, &s.p4h};
   for (std::size_t i = 0; i < file.lines.size() && i < 8; ++i) {
     if (ints[i] != nullptr) {
@@ -45,7 +45,7 @@ TSettings OpenDatFile(const std::string& path) {
   return s;
 }
 
-bool SaveDatFile(const std::string& path, const TSettings& s) {
+bool SaveDatFile(const std::filesystem::path& path, const TSettings& s) {
   const std::vector<std::u16string> lines = {IntText(s.Fmx), IntText(s.Fmy), IntText(s.Fmw),
                                              IntText(s.Fmh), IntText(s.grd), RealText(s.grdn),
                                              IntText(s.p3w), IntText(s.p4h)};

@@ -19,20 +19,20 @@ struct TSettings {
 };
 
 // The executable's path with its extension replaced by ".dat".
-std::string SettingsPathFor(const std::string& exePath);
+std::filesystem::path SettingsPathFor(const std::filesystem::path& exePath);
 
 // Where the window keeps its settings: beside the executable when its folder is writable;
 // otherwise (an installed program) the file of the same name in the user's configuration folder,
 // which is made when missing. Without a user folder, beside the executable all the same.
-std::string SettingsFileFor(const std::filesystem::path& exePath,
-                            const std::filesystem::path& userFolder);
+std::filesystem::path SettingsFileFor(const std::filesystem::path& exePath,
+                                      const std::filesystem::path& userFolder);
 
 // Defaults, then the lines of the file as far as they go (a line that is not
 // a number reads as 0), then the lower bounds: width and height 320, panel
 // sizes 100. A missing or unreadable file gives the defaults.
-TSettings OpenDatFile(const std::string& path);
+TSettings OpenDatFile(const std::filesystem::path& path);
 
 // Writes the eight lines atomically: a failed save keeps the previous file.
-bool SaveDatFile(const std::string& path, const TSettings& s);
+bool SaveDatFile(const std::filesystem::path& path, const TSettings& s);
 
 }  // namespace vesk

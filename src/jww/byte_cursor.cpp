@@ -1,6 +1,5 @@
 #include "jww/byte_cursor.h"
 
-#include <cstring>
 #include <utility>
 
 #include "platform/cp932.h"
@@ -13,9 +12,8 @@ void ByteCursor::Fail(std::size_t at, std::string what) {
   error_offset_ = at;
 }
 
-bool ByteCursor::Need(std::size_t n, std::string_view what) {
+bool ByteCursor::NeedFailed(std::size_t n, std::string_view what) {
   if (!ok()) return false;
-  if (n <= left()) return true;
   Fail(pos_,
        std::string(what) + " (" + std::to_string(n) + " bytes) runs past the end of the file");
   return false;
@@ -25,42 +23,6 @@ void ByteCursor::Rewind(std::size_t offset) {
   pos_ = offset < bytes_.size() ? offset : bytes_.size();
   error_.clear();
   error_offset_ = 0;
-}
-
-std::uint8_t ByteCursor::U8() {
-  if (!Need(1, "a byte")) return 0;
-  return static_cast<std::uint8_t>(bytes_[pos_++]);
-}
-
-std::uint16_t ByteCursor::U16() {
-  if (!Need(2, "a 16-bit number")) return 0;
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + pos_);
-  pos_ += 2;
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t ByteCursor::U32() {
-  if (!Need(4, "a 32-bit number")) return 0;
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + pos_);
-  pos_ += 4;
-  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-         (std::uint32_t{p[3]} << 24);
-}
-
-double ByteCursor::F64() {
-  if (!Need(8, "a real number")) return 0.0;
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + pos_);
-  pos_ += 8;
-  std::uint64_t bits = 0;
-  for (int k = 7; k >= 0; --k)
-    bits = (bits << 8) | p[k];
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-void ByteCursor::Skip(std::size_t n, std::string_view what) {
-  if (Need(n, what)) pos_ += n;
 }
 
 std::string_view ByteCursor::Bytes(std::size_t n, std::string_view what) {

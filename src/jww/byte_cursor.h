@@ -4,6 +4,7 @@
 // the offset where the failing field starts; after it every read gives 0 and moves nothing, so a
 // caller checks ok() once per loop instead of after every field.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,15 +25,32 @@ class ByteCursor {
   // Records a failure at `at` unless one is recorded already.
   void Fail(std::size_t at, std::string what);
   // Whether `n` more bytes are there; records a failure naming `what` when not.
-  bool Need(std::size_t n, std::string_view what);
+  bool Need(std::size_t n, std::string_view what) {
+    if (n <= left() && ok()) return true;
+    return NeedFailed(n, what);
+  }
   // Moves back to `offset` and forgets any failure (for a second reading of the same bytes).
   void Rewind(std::size_t offset);
 
-  std::uint8_t U8();
-  std::uint16_t U16();
-  std::uint32_t U32();
-  double F64();
-  void Skip(std::size_t n, std::string_view what);
+  std::uint8_t U8() { return Need(1, "a byte") ? Byte(pos_++) : 0; }
+  std::uint16_t U16() {
+    if (!Need(2, "a 16-bit number")) return 0;
+    pos_ += 2;
+    return static_cast<std::uint16_t>(Byte(pos_ - 2) | (Byte(pos_ - 1) << 8));
+  }
+  std::uint32_t U32() {
+    if (!Need(4, "a 32-bit number")) return 0;
+    pos_ += 4;
+    return Little<std::uint32_t>(pos_ - 4);
+  }
+  double F64() {
+    if (!Need(8, "a real number")) return 0.0;
+    pos_ += 8;
+    return std::bit_cast<double>(Little<std::uint64_t>(pos_ - 8));
+  }
+  void Skip(std::size_t n, std::string_view what) {
+    if (Need(n, what)) pos_ += n;
+  }
   std::string_view Bytes(std::size_t n, std::string_view what);
 
   // An MFC string: a length in the 1/3/7-byte scheme, then that many CP932 bytes, or after the
@@ -40,7 +58,17 @@ class ByteCursor {
   std::u16string CString();
 
  private:
+  bool NeedFailed(std::size_t n, std::string_view what);
   std::size_t Length();
+  std::uint32_t Byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
+  // The little-endian number of sizeof(T) bytes at `at`.
+  template <class T>
+  T Little(std::size_t at) const {
+    T value = 0;
+    for (std::size_t k = sizeof(T); k-- > 0;)
+      value = static_cast<T>((value << 8) | Byte(at + k));
+    return value;
+  }
 
   std::string_view bytes_;
   std::size_t pos_ = 0;

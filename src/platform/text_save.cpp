@@ -7,8 +7,9 @@
 
 namespace vesk {
 
-bool SaveTextFileAtomic(const std::string& path, const std::vector<std::u16string>& lines) {
-  AtomicFileWriter file{std::filesystem::path(path)};
+bool SaveTextFileAtomic(const std::filesystem::path& path,
+                        const std::vector<std::u16string>& lines) {
+  AtomicFileWriter file{path};
   std::ostream& out = file.stream();
   out << "\xEF\xBB\xBF";
   for (const std::u16string& line : lines)

@@ -1,6 +1,7 @@
 // Saving a whole text file without ever leaving a half-written one behind.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace vesk {
 // into a temporary file beside the host file path and renames it over path.
 // On any failure the temporary file is removed, the previous file is left as
 // it was, and false comes back.
-bool SaveTextFileAtomic(const std::string& path, const std::vector<std::u16string>& lines);
+bool SaveTextFileAtomic(const std::filesystem::path& path,
+                        const std::vector<std::u16string>& lines);
 
 }  // namespace vesk

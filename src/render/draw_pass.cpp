@@ -1,5 +1,8 @@
 #include "render/draw_pass.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/image_drawer.h"
 #include "render/shape_drawers.h"
 #include "render/solid_drawers.h"
@@ -11,70 +14,111 @@ namespace vesk {
 
 namespace {
 
-// Walks one list: each entity drawn while b_chA is set, Escape polled after
-// every tenth. False when Escape cut the pass short.
-template <class T, class Draw>
-bool WalkList(const TJGdata& jg, const EntArray<T>& list, int count, const Keyboard& keyboard,
-              Draw draw) {
-  for (int i = 0; i < count; ++i) {
-    if (jg.b_chA) draw(list[i]);
-    if (i % 10 == 0 && keyboard.EscapeHeld()) return false;
+// Walks the entities of one list that the index offers for the view, or all
+// of them without one: each handed to `each`, then drawn while b_chA is set,
+// Escape polled after every tenth. False when Escape cut the pass short.
+class ListWalker {
+ public:
+  ListWalker(const TJGdata& jg, const TDrawTarget& t, const Keyboard& keyboard,
+             const TDrawIndex* index)
+      : jg_(jg), keyboard_(keyboard), index_(Usable(jg, t.view, index) ? index : nullptr) {
+    // A margin of two pixels holds what is sized in pixels: a point of at
+    // least one pixel's radius.
+    const TViewWindow& v = t.view;
+    const double m = 2.0 / v.DispScale;
+    view_ = {std::min(v.DispX1, v.DispX2) - m, std::min(v.DispY1, v.DispY2) - m,
+             std::max(v.DispX1, v.DispX2) + m, std::max(v.DispY1, v.DispY2) + m};
   }
-  return true;
-}
+
+  template <class T, class Draw, class Each = void (*)(int)>
+  bool Walk(
+      const EntArray<T>& list, int count, TListIndex TDrawIndex::*which, Draw draw,
+      Each each = [](int) {}) const {
+    if (index_ == nullptr || !jg_.b_chA) {
+      for (int i = 0; i < count; ++i) {
+        each(i);
+        if (jg_.b_chA) draw(i, list[i]);
+        if (i % 10 == 0 && keyboard_.EscapeHeld()) return false;
+      }
+      return true;
+    }
+    int drawn = 0;
+    return (index_->*which).ForEach(view_, [&](int i) {
+      each(i);
+      draw(i, list[i]);
+      return !(drawn++ % 10 == 0 && keyboard_.EscapeHeld());
+    });
+  }
+
+ private:
+  static bool Usable(const TJGdata& jg, const TViewWindow& v, const TDrawIndex* index) {
+    return index != nullptr && index->Fits(jg) && std::isfinite(v.DispScale) && v.DispScale > 0 &&
+           std::isfinite(v.DispX1) && std::isfinite(v.DispX2) && std::isfinite(v.DispY1) &&
+           std::isfinite(v.DispY2);
+  }
+
+  const TJGdata& jg_;
+  const Keyboard& keyboard_;
+  const TDrawIndex* index_;
+  TWorldBox view_;
+};
 
 }  // namespace
 
 void GLDrawALL_Vesk(TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
-                    const TextVarContext& textVars) {
+                    const TextVarContext& textVars, const TDrawIndex* index) {
   jg.b_out1 = 0;
   const auto check = [&keyboard] { return !keyboard.EscapeHeld(); };
+  const ListWalker walker(jg, t, keyboard, index);
 
   // Image areas at the bottom, each followed by its reference text.
-  for (int i = 0; i < jg.EntTextN; ++i) {
-    const TJwwEntText& e = jg.EntText[i];
-    if (jg.b_chA && IsDrawableImageRef(e.st)) {
-      GLDrawImage(jg, t, e);
-      GLDrawText2(jg, t, textVars, e);
-    }
-    if (i % 10 == 0 && keyboard.EscapeHeld()) return;
-  }
-  if (!check()) return;
+  const bool images =
+      walker.Walk(jg.EntText, jg.EntTextN, &TDrawIndex::Text, [&](int, const TJwwEntText& e) {
+        if (!IsDrawableImageRef(e.st)) return;
+        GLDrawImage(jg, t, e);
+        GLDrawText2(jg, t, textVars, e);
+      });
+  if (!images || !check()) return;
 
-  const auto walk = [&](const auto& list, int count, auto drawer) {
-    return WalkList(jg, list, count, keyboard, [&](const auto& e) { drawer(jg, t, e); }) && check();
+  const auto walk = [&](const auto& list, int count, TListIndex TDrawIndex::*which, auto drawer) {
+    return walker.Walk(list, count, which, [&](int, const auto& e) { drawer(jg, t, e); });
   };
-  if (!walk(jg.EntSld2, jg.EntSld2N, GLDrawSolid2)) return;
-  if (!walk(jg.EntSld3, jg.EntSld3N, GLDrawSolid3)) return;
-  if (!walk(jg.EntSld4, jg.EntSld4N, GLDrawSolid4)) return;
-  if (!walk(jg.EntSldC, jg.EntSldCN, GLDrawSolidC)) return;
-  if (!walk(jg.EntSldE, jg.EntSldEN, GLDrawSolidE)) return;
-  if (!walk(jg.EntSldO, jg.EntSldON, GLDrawSolidO)) return;
-  if (!WalkList(jg, jg.EntSldG, jg.EntSldGN, keyboard,
-                [&](const TJwwEntSldD& e) { GLDrawSolidG(jg, t, e); })) {
-    return;
-  }
+  if (!walk(jg.EntSld2, jg.EntSld2N, &TDrawIndex::Sld2, GLDrawSolid2) || !check()) return;
+  if (!walk(jg.EntSld3, jg.EntSld3N, &TDrawIndex::Sld3, GLDrawSolid3) || !check()) return;
+  if (!walk(jg.EntSld4, jg.EntSld4N, &TDrawIndex::Sld4, GLDrawSolid4) || !check()) return;
+  if (!walk(jg.EntSldC, jg.EntSldCN, &TDrawIndex::SldC, GLDrawSolidC) || !check()) return;
+  if (!walk(jg.EntSldE, jg.EntSldEN, &TDrawIndex::SldE, GLDrawSolidE) || !check()) return;
+  if (!walk(jg.EntSldO, jg.EntSldON, &TDrawIndex::SldO, GLDrawSolidO) || !check()) return;
+  if (!walk(jg.EntSldG, jg.EntSldGN, &TDrawIndex::SldG, GLDrawSolidG)) return;
   t.canvas.SetBrushStyle(BrushStyle::Clear);
   if (!check()) return;
 
-  if (!walk(jg.EntLine, jg.EntLineN, GLDrawLine)) return;
-  if (!walk(jg.EntCirc, jg.EntCircN, GLDrawCirc)) return;
-  if (!walk(jg.EntArc, jg.EntArcN, GLDrawArc)) return;
+  if (!walk(jg.EntLine, jg.EntLineN, &TDrawIndex::Line, GLDrawLine) || !check()) return;
+  if (!walk(jg.EntCirc, jg.EntCircN, &TDrawIndex::Circ, GLDrawCirc) || !check()) return;
+  if (!walk(jg.EntArc, jg.EntArcN, &TDrawIndex::Arc, GLDrawArc) || !check()) return;
   if (jg.b_chA) {
-    if (!walk(jg.EntPnt, jg.EntPntN, GLDrawPnt)) return;
-    if (!walk(jg.EntMark, jg.EntMarkN, GLDrawMark)) return;
+    if (!walk(jg.EntPnt, jg.EntPntN, &TDrawIndex::Pnt, GLDrawPnt) || !check()) return;
+    if (!walk(jg.EntMark, jg.EntMarkN, &TDrawIndex::Mark, GLDrawMark) || !check()) return;
   }
 
-  for (int i = 0; i < jg.EntTextN; ++i) {
-    const TJwwEntText& e = jg.EntText[i];
-    if (BeginsWithKeyword(e.st, jg.b_keyw)) ++jg.b_out1;
-    if (jg.b_chA) GLDrawText(jg, t, textVars, e);
-    if (i % 10 == 0 && keyboard.EscapeHeld()) return;
-  }
+  // Every text that begins with the keyword is counted, drawn or not, up to
+  // the one drawn last.
+  int counted = 0;
+  const auto countTo = [&](int end) {
+    for (; counted < end; ++counted) {
+      if (BeginsWithKeyword(jg.EntText[counted].st, jg.b_keyw)) ++jg.b_out1;
+    }
+  };
+  const bool texts = walker.Walk(
+      jg.EntText, jg.EntTextN, &TDrawIndex::Text,
+      [&](int, const TJwwEntText& e) { GLDrawText(jg, t, textVars, e); },
+      [&](int i) { countTo(i + 1); });
+  if (!texts) return;
+  countTo(jg.EntTextN);
   if (!check()) return;
 
-  WalkList(jg, jg.EntDim, jg.EntDimN, keyboard,
-           [&](const TJwwEntDim& e) { GLDrawDim(jg, t, textVars, e); });
+  walker.Walk(jg.EntDim, jg.EntDimN, &TDrawIndex::Dim,
+              [&](int, const TJwwEntDim& e) { GLDrawDim(jg, t, textVars, e); });
 }
 
 }  // namespace vesk

@@ -86,12 +86,10 @@ double CondensedRunShare(std::u16string_view text, double W, double D) {
 }
 
 // Where the drawer puts a text entity: its bottom-left corner (bx, by) after
-// the anchor offset, the end of its direction vector (ex, ey), its sizes and
-// its face.
+// the anchor offset, the end of its direction vector (ex, ey), and its sizes.
 struct TextPlacement {
   double bx = 0, by = 0, ex = 0, ey = 0;
   double H = 0, W = 0, D = 0;
-  FontField field;
 };
 
 TextPlacement PlaceText(const TJGdata& jg, const TJwwEntText& e) {
@@ -146,8 +144,6 @@ TextPlacement PlaceText(const TJGdata& jg, const TJwwEntText& e) {
   p.H = vertical ? e.mw : e.mh;
   p.W = vertical ? e.mh : e.mw;
   p.D = e.md;
-  p.field = ReadFontField(e.fo);
-  if (vertical) p.field.face.insert(0, u"@");
   return p;
 }
 
@@ -155,7 +151,14 @@ void DrawTextEntity(const TJGdata& jg, TDrawTarget& t, const TextVarContext& var
                     const TJwwEntText& e) {
   SetEntityPen(t.canvas, t.GraAtt, e.att.Col, 1);
   const TextPlacement p = PlaceText(jg, e);
-  DrawTextString(t, vars, p.field.style, p.field.face, p.bx, p.by, p.ex, p.ey, p.H, p.W, p.D, e.st);
+  FontField field = ReadFontField(e.fo);
+  if (e.no == 1) field.face.insert(0, u"@");
+  DrawTextString(t, vars, field.style, field.face, p.bx, p.by, p.ex, p.ey, p.H, p.W, p.D, e.st);
+}
+
+// Spacings this small set the text proportionally.
+bool IsProportional(double D) {
+  return D >= 0.0009999999 && D <= 0.0100000001;
 }
 
 // A text ready to set: its start, direction and sizes after writing a
@@ -163,11 +166,11 @@ void DrawTextEntity(const TJGdata& jg, TDrawTarget& t, const TextVarContext& var
 // markers at its end.
 struct LaidOutText {
   double x = 0, y = 0, a = 0, W = 0, D = 0;
-  std::u16string text;
+  std::u16string_view text;
 };
 
 LaidOutText LayOut(double bx, double by, double ex, double ey, double W, double D,
-                   std::u16string text) {
+                   std::u16string_view text) {
   const double shrink = CondenseRatio(text);
   double a = GetAngle(ex - bx, ey - by);
   if (W < 0) {
@@ -180,10 +183,10 @@ LaidOutText LayOut(double bx, double by, double ex, double ey, double W, double 
   Markers m = ScanMarkers(text, D);
   // Units of the text without its last code unit.
   const auto unitsButLastUnit = [&] {
-    return text.empty() ? 0 : CountWidthUnits(std::u16string_view(text).substr(0, text.size() - 1));
+    return text.empty() ? 0 : CountWidthUnits(text.substr(0, text.size() - 1));
   };
   if (m.E) {
-    text.pop_back();
+    text.remove_suffix(1);
     const int U = unitsButLastUnit();
     if (U > 0) {
       D = 2 * (W / 2 + m.Q) / U;
@@ -191,16 +194,16 @@ LaidOutText LayOut(double bx, double by, double ex, double ey, double W, double 
     }
   }
   if (m.k > 0) {
-    text.erase(text.size() - std::min<std::size_t>(m.k, text.size()));
+    text.remove_suffix(std::min<std::size_t>(m.k, text.size()));
     const int U = unitsButLastUnit();
     if (U > 0) D = 2 * (m.k * W + m.Q) / U;
   }
   if (m.N > 0) {
-    text.erase(text.size() - std::min<std::size_t>(2, text.size()));
+    text.remove_suffix(std::min<std::size_t>(2, text.size()));
     W *= shrink;
     D *= shrink;
   }
-  return {bx, by, a, W, D, std::move(text)};
+  return {bx, by, a, W, D, text};
 }
 
 }  // namespace
@@ -241,7 +244,7 @@ void GLDrawDim(const TJGdata& jg, TDrawTarget& t, const TextVarContext& vars, co
 
 void DrawTextString(TDrawTarget& t, const TextVarContext& vars, int style, std::u16string_view font,
                     double bx, double by, double ex, double ey, double H, double W, double D,
-                    std::u16string text) {
+                    std::u16string_view text) {
   if (CountWidthUnits(text) == 0) return;
   const double scale = t.view.DispScale;
   if (Unreadable(H, scale) || Unreadable(W, scale)) {
@@ -249,9 +252,9 @@ void DrawTextString(TDrawTarget& t, const TextVarContext& vars, int style, std::
     DrawWorldLine(t, bx, by, ex, ey);
     return;
   }
-  LaidOutText l = LayOut(bx, by, ex, ey, W, D, std::move(text));
-  const ExpandedText expanded = ExpandTextVariable(l.text, l.W, l.D, vars);
-  if (l.D >= 0.0009999999 && l.D <= 0.0100000001) {
+  LaidOutText l = LayOut(bx, by, ex, ey, W, D, text);
+  const ExpandedText expanded = ExpandTextVariable(std::u16string(l.text), l.W, l.D, vars);
+  if (IsProportional(l.D)) {
     DrawTextProportional(t, style, font, l.x, l.y, l.a, H, l.W, expanded.text);
   } else if (expanded.isVariable || expanded.text.find(u'^') == std::u16string::npos) {
     DrawTextFixedPitch(t, style, font, l.x, l.y, l.a, H, l.W, l.D, expanded.text);
@@ -269,6 +272,7 @@ TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e) {
   c.lineTo = {p.ex, p.ey};
   if (std::abs(p.H) < 1e-12 || std::abs(p.W) < 1e-12) return c;
   const LaidOutText l = LayOut(p.bx, p.by, p.ex, p.ey, p.W, p.D, e.st);
+  c.fixedLayout = !IsProportional(l.D) && !MayNameVariable(l.text);
   const double run = GetTextRunLength(l.text, l.W, l.D);
   const double ux = std::cos(l.a), uy = std::sin(l.a);
   // The cells stand on the baseline, or hang below it for a negative height.

@@ -31,10 +31,13 @@ FontField ReadFontField(std::u16string_view fo);
 // What a text entity can put on the drawing, in drawing units: the line it
 // is drawn as when too small or too large to read, and, when its sizes are
 // not zero, the four corners of the band of glyph cells it is set in. An
-// empty text draws nothing.
+// empty text draws nothing. The band is measured at fixed pitch; fixedLayout
+// is false when the drawn length depends on the fonts (a proportional text)
+// or on the text variables.
 struct TextCover {
   bool drawn = false;
   bool glyphs = false;
+  bool fixedLayout = true;
   TGraph_Point lineFrom, lineTo;
   TGraph_Point corners[4];
 };
@@ -45,6 +48,6 @@ TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e);
 // choice of layout.
 void DrawTextString(TDrawTarget& t, const TextVarContext& vars, int style, std::u16string_view font,
                     double bx, double by, double ex, double ey, double H, double W, double D,
-                    std::u16string text);
+                    std::u16string_view text);
 
 }  // namespace vesk

@@ -237,6 +237,10 @@ ExpandedText ExpandTextVariable(const std::u16string& original, double W, double
   return {text, false};
 }
 
+bool MayNameVariable(std::u16string_view text) {
+  return text.size() >= 2 && IsVariablePrefix(text[0]);
+}
+
 EraOfDate GetEraOfDate(const LocalDateTime& t) {
   struct Era {
     int from;

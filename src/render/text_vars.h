@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 
@@ -38,6 +39,10 @@ struct ExpandedText {
 // room of that many more half-width cells.
 ExpandedText ExpandTextVariable(const std::u16string& text, double W, double& D,
                                 const TextVarContext& context);
+
+// Whether the text could name a variable: two characters or more, the first
+// of them a variable prefix ("$", "&", "%", "_" or "=").
+bool MayNameVariable(std::u16string_view text);
 
 struct EraOfDate {
   std::u16string finalName;  // the era in force on that day

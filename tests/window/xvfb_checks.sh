@@ -7,6 +7,7 @@
 # Usage: xvfb_checks.sh VESK ENV_SCRIPT EXAMPLE WORK
 # Exit status 77 (skipped) when the X tools are not installed.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" = --inside ]; then
   work=$2
@@ -78,5 +79,7 @@ cp "$vesk" "$work/app/vesk"
 cp "$example" "$work/app/JWC_TEMP.TXT"
 bash "$env_script" "$work/prefix" >/dev/null
 export WINEPREFIX="$work/prefix"
+# In a sanitizer build, the system libraries' own leaks at exit are not ours.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$work"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/xvfb_checks.sh" --inside "$work"

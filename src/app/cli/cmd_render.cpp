@@ -206,7 +206,7 @@ int RunRender(const Args& args) {
   char name[] = "vesk-cli";
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  const TSettings settings = OpenDatFile((ExecutableFolder() / "vesk.dat").string());
+  const TSettings settings = OpenDatFile(ExecutableFolder() / "vesk.dat");
   preview.FirstShow(settings, o.width, o.height);
 
   // The trace goes to its file as the canvas is called, so it is never held in memory.

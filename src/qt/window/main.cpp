@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   start.exchangeFile =
       args.isEmpty() ? (exe.parent_path() / "JWC_TEMP.TXT").u16string() : args[0].toStdU16String();
   start.settingsFile = vesk::SettingsFileFor(
-      exe, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+      exe, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String());
   const std::unique_ptr<vesk::ClassesRoot> classes = vesk::OpenClassesRoot();
   start.classes = classes.get();
 

@@ -1,0 +1,363 @@
+#include "render/draw_index.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "data/group_scale.h"
+#include "graphics/ellipse.h"
+#include "render/text_draw.h"
+#include "search/image_ref.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kLeaf = 4;
+constexpr int kFanout = 16;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr TWorldBox kEverywhere{-kInf, -kInf, kInf, kInf};
+
+// Grows b to hold (x, y); a value that is not finite makes it meet everything.
+void Add(TWorldBox& b, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    b = kEverywhere;
+    return;
+  }
+  b.x1 = std::min(b.x1, x);
+  b.y1 = std::min(b.y1, y);
+  b.x2 = std::max(b.x2, x);
+  b.y2 = std::max(b.y2, y);
+}
+
+TWorldBox Empty() {
+  return {kInf, kInf, -kInf, -kInf};
+}
+
+TWorldBox Around(double x, double y, double r) {
+  TWorldBox b = Empty();
+  Add(b, x - r, y - r);
+  Add(b, x + r, y + r);
+  if (!std::isfinite(r)) b = kEverywhere;
+  return b;
+}
+
+// Every point of an ellipse with semi-axes r and r * he, however tilted,
+// lies within the larger of them from its centre.
+double EllipseReach(double r, double he) {
+  return std::max(std::abs(r), std::abs(r * he));
+}
+
+// The float next to f towards minus (down) or plus infinity.
+float Step(float f, bool down) {
+  if (f == 0.0f)
+    return down ? -std::numeric_limits<float>::denorm_min()
+                : std::numeric_limits<float>::denorm_min();
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
+  return std::bit_cast<float>((f > 0.0f) == down ? bits - 1 : bits + 1);
+}
+
+float Down(double v) {
+  const float f = static_cast<float>(v);
+  return static_cast<double>(f) > v ? Step(f, true) : f;
+}
+
+float Up(double v) {
+  const float f = static_cast<float>(v);
+  return static_cast<double>(f) < v ? Step(f, false) : f;
+}
+
+// The bits of a 10-bit value spread to the even positions of 20.
+std::uint32_t Spread(std::uint32_t v) {
+  v = (v | (v << 8)) & 0x00FF00FFu;
+  v = (v | (v << 4)) & 0x0F0F0F0Fu;
+  v = (v | (v << 2)) & 0x33333333u;
+  v = (v | (v << 1)) & 0x55555555u;
+  return v;
+}
+
+// Position of the cell (x, y) of a 1024 x 1024 grid on the Z-order curve.
+std::uint32_t ZOrderKey(std::uint32_t x, std::uint32_t y) {
+  return Spread(x) | (Spread(y) << 1);
+}
+
+// What a text can draw: its glyph band and its line, and its image area.
+TWorldBox TextBox(const TJGdata& jg, const TJwwEntText& e) {
+  TWorldBox b = Empty();
+  const TextCover c = GetTextCover(jg, e);
+  if (c.drawn) {
+    if (!c.fixedLayout) return kEverywhere;
+    Add(b, c.lineFrom.x, c.lineFrom.y);
+    Add(b, c.lineTo.x, c.lineTo.y);
+    if (c.glyphs) {
+      for (const TGraph_Point& p : c.corners)
+        Add(b, p.x, p.y);
+    }
+  }
+  if (IsDrawableImageRef(e.st)) {
+    const TImageRef ref = ParseImageRef(e.st);
+    const double f = GroupScale(jg, e.att.LGrp);
+    Add(b, e.x1 / f, e.y1 / f);
+    Add(b, e.x1 / f + ref.width, e.y1 / f + ref.height);
+  }
+  return b;
+}
+
+TWorldBox LineBox(const TJGdata& jg, const TJwwEntLine& e) {
+  const double f = GroupScale(jg, e.att.LGrp);
+  TWorldBox b = Empty();
+  Add(b, e.x1 / f, e.y1 / f);
+  Add(b, e.x2 / f, e.y2 / f);
+  return b;
+}
+
+template <class T>
+TWorldBox CornerBox(const TJGdata& jg, const T& e, std::initializer_list<double> xy) {
+  const double f = GroupScale(jg, e.att.LGrp);
+  TWorldBox b = Empty();
+  for (auto it = xy.begin(); it != xy.end(); it += 2)
+    Add(b, it[0] / f, it[1] / f);
+  return b;
+}
+
+// A point or mark symbol: at most 7.6 times its size from its position
+// (the arrowheads), or a circle of the colour's width or point radius.
+TWorldBox SymbolBox(const TJGdata& jg, const TgraAttribute& att, const TJwwEntAttr& a, double x,
+                    double y, double size, bool mark) {
+  const double f = GroupScale(jg, a.LGrp);
+  const double s = size <= 1e-10 ? 1.0 : size;
+  double r = std::abs(att.EntityWidth(a.Col, a.Wid) / 2.0 + att.GetAttrColten(a.Col));
+  if (mark) r = std::max({r, 7.61 * std::abs(s), std::abs(att.GetAttrColwid(a.Col) * s)});
+  return Around(x / f, y / f, r);
+}
+
+// The brush is the one canvas state that a drawer uses without setting it
+// (the open arrowhead mark fills with whatever brush is in force). Drawing
+// every entity that sets a brush and might be the last to do so before such
+// a mark keeps that state as a full redraw leaves it: the last entity of each
+// solid list, the last image area, and the marks that fill.
+template <class T, class BoxOf>
+void BuildKeepingLastBrush(TListIndex& index, const EntArray<T>& list, int count, BoxOf boxOf) {
+  index.Build(count, [&](int i) { return i == count - 1 ? kEverywhere : boxOf(list[i]); });
+}
+
+template <class T, class BoxOf>
+void BuildList(TListIndex& index, const EntArray<T>& list, int count, BoxOf boxOf) {
+  index.Build(count, [&](int i) { return boxOf(list[i]); });
+}
+
+}  // namespace
+
+TListIndex::Box TListIndex::ToFloats(const TWorldBox& b) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  if (std::isnan(b.x1) || std::isnan(b.y1) || std::isnan(b.x2) || std::isnan(b.y2))
+    return {-inf, -inf, inf, inf};
+  if (b.x1 > b.x2 || b.y1 > b.y2) return {inf, inf, -inf, -inf};
+  return {Down(b.x1), Down(b.y1), Up(b.x2), Up(b.y2)};
+}
+
+void TListIndex::Pack(std::vector<Box> fbox) {
+  count_ = static_cast<int>(fbox.size());
+  levels_.clear();
+  order_.clear();
+  marks_.clear();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  all_ = {inf, inf, -inf, -inf};
+  if (count_ == 0) return;
+  const auto finite = [](const Box& b) {
+    return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
+  };
+  for (const Box& b : fbox) {
+    if (!finite(b)) continue;
+    all_.x1 = std::min(all_.x1, b.x1);
+    all_.y1 = std::min(all_.y1, b.y1);
+    all_.x2 = std::max(all_.x2, b.x2);
+    all_.y2 = std::max(all_.y2, b.y2);
+  }
+  // Sort by the Z-order value of the centre on a 1024 x 1024 grid over the
+  // drawing (two stable passes of ten bits, so equal cells keep list order);
+  // entities that meet everything or nothing go last, so that they share as
+  // few leaves as possible.
+  constexpr std::uint64_t kLast = 1u << 20;
+  const double x0 = all_.x1, y0 = all_.y1;
+  const double w = all_.x2 > all_.x1 ? static_cast<double>(all_.x2) - x0 : 1.0;
+  const double h = all_.y2 > all_.y1 ? static_cast<double>(all_.y2) - y0 : 1.0;
+  const auto cell = [](double v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 1023.0);
+  };
+  std::vector<std::uint64_t> pairs(fbox.size());
+  for (std::size_t i = 0; i < fbox.size(); ++i) {
+    const Box& b = fbox[i];
+    std::uint64_t key = kLast;
+    if (finite(b)) {
+      const double cx = ((static_cast<double>(b.x1) + b.x2) / 2 - x0) / w;
+      const double cy = ((static_cast<double>(b.y1) + b.y2) / 2 - y0) / h;
+      key = ZOrderKey(cell(cx), cell(cy));
+    }
+    pairs[i] = key << 32 | i;
+  }
+  std::vector<std::uint64_t> sorted(pairs.size());
+  for (const int shift : {32, 42}) {
+    std::vector<std::uint32_t> start(1026, 0);
+    const auto digit = [shift](std::uint64_t p) {
+      return (p >> 32) == kLast ? 1024u : static_cast<std::uint32_t>(p >> shift) & 1023u;
+    };
+    for (const std::uint64_t p : pairs)
+      ++start[digit(p) + 1];
+    for (std::size_t d = 1; d < start.size(); ++d)
+      start[d] += start[d - 1];
+    for (const std::uint64_t p : pairs)
+      sorted[start[digit(p)]++] = p;
+    std::swap(pairs, sorted);
+  }
+  order_.resize(pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    order_[i] = static_cast<std::uint32_t>(pairs[i]);
+
+  const auto unite = [](Box& a, const Box& b) {
+    a.x1 = std::min(a.x1, b.x1);
+    a.y1 = std::min(a.y1, b.y1);
+    a.x2 = std::max(a.x2, b.x2);
+    a.y2 = std::max(a.y2, b.y2);
+  };
+  std::vector<Box> leaves((order_.size() + kLeaf - 1) / kLeaf);
+  for (std::size_t j = 0; j < leaves.size(); ++j) {
+    leaves[j] = fbox[order_[j * kLeaf]];
+    for (std::size_t k = j * kLeaf + 1; k < std::min(order_.size(), (j + 1) * kLeaf); ++k)
+      unite(leaves[j], fbox[order_[k]]);
+  }
+  levels_.push_back(std::move(leaves));
+  while (levels_.back().size() > 1) {
+    const std::vector<Box>& below = levels_.back();
+    std::vector<Box> up((below.size() + kFanout - 1) / kFanout);
+    for (std::size_t j = 0; j < up.size(); ++j) {
+      up[j] = below[j * kFanout];
+      for (std::size_t k = j * kFanout + 1; k < std::min(below.size(), (j + 1) * kFanout); ++k)
+        unite(up[j], below[k]);
+    }
+    levels_.push_back(std::move(up));
+  }
+}
+
+std::size_t TListIndex::Bytes() const {
+  std::size_t n = order_.size() * sizeof(std::uint32_t);
+  for (const std::vector<Box>& level : levels_)
+    n += level.size() * sizeof(Box);
+  return n + (static_cast<std::size_t>(count_) + 63) / 64 * sizeof(std::uint64_t);
+}
+
+bool TListIndex::Covers(const TWorldBox& r) const {
+  return count_ == 0 || (r.x1 <= all_.x1 && r.y1 <= all_.y1 && r.x2 >= all_.x2 && r.y2 >= all_.y2);
+}
+
+void TListIndex::Mark(const TWorldBox& r) const {
+  marks_.assign((static_cast<std::size_t>(count_) + 63) / 64, 0);
+  const Box q{Down(r.x1), Down(r.y1), Up(r.x2), Up(r.y2)};
+  const int top = static_cast<int>(levels_.size()) - 1;
+  for (int node = 0; node < static_cast<int>(levels_[top].size()); ++node)
+    MarkNode(q, top, node);
+}
+
+void TListIndex::MarkNode(const Box& r, int level, int node) const {
+  const Box& b = levels_[level][node];
+  if (b.x1 > r.x2 || b.x2 < r.x1 || b.y1 > r.y2 || b.y2 < r.y1) return;
+  if (level == 0) {
+    const int end = std::min(count_, (node + 1) * kLeaf);
+    for (int k = node * kLeaf; k < end; ++k) {
+      const std::uint32_t i = order_[k];
+      marks_[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    return;
+  }
+  const int end = std::min(static_cast<int>(levels_[level - 1].size()), (node + 1) * kFanout);
+  for (int child = node * kFanout; child < end; ++child)
+    MarkNode(r, level - 1, child);
+}
+
+void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
+  int lastImage = -1;
+  for (int i = jg.EntTextN - 1; i >= 0 && lastImage < 0; --i) {
+    if (IsDrawableImageRef(jg.EntText[i].st)) lastImage = i;
+  }
+  Text.Build(jg.EntTextN,
+             [&](int i) { return i == lastImage ? kEverywhere : TextBox(jg, jg.EntText[i]); });
+  const auto solids = [](TListIndex& index, const auto& list, int count, auto boxOf) {
+    BuildKeepingLastBrush(index, list, count, boxOf);
+  };
+  solids(Sld2, jg.EntSld2, jg.EntSld2N, [&](const TJwwEntSld2& e) {
+    return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2});
+  });
+  solids(Sld3, jg.EntSld3, jg.EntSld3N, [&](const TJwwEntSld3& e) {
+    return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
+  });
+  solids(Sld4, jg.EntSld4, jg.EntSld4N, [&](const TJwwEntSld4& e) {
+    return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
+  });
+  // A solid with a corner fillet reaches the meeting point of its end
+  // tangents, which can lie anywhere: it is always visited.
+  solids(SldC, jg.EntSldC, jg.EntSldCN, [&](const TJwwEntSldC& e) {
+    if (e.fl != 0 && e.fl != 5 && e.fl != 100) return kEverywhere;
+    const double f = GroupScale(jg, e.att.LGrp);
+    return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
+  });
+  solids(SldE, jg.EntSldE, jg.EntSldEN, [&](const TJwwEntSldC& e) {
+    const double f = GroupScale(jg, e.att.LGrp);
+    return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
+  });
+  // Rings: the outer curve, and an inner one of radius ri whose flatness is
+  // he, or (offset rings) one that keeps its distance from the outer curve.
+  const auto ring = [&](const TJwwEntSldD& e, bool offset) {
+    const double f = GroupScale(jg, e.att.LGrp);
+    const double r = e.cr / f;
+    const double ri = e.ri / f;
+    const double h2 = offset ? OffsetRingInnerFlatness(e.he, r, ri) : e.he;
+    return Around(e.cx / f, e.cy / f, std::max(EllipseReach(r, e.he), EllipseReach(ri, h2)));
+  };
+  solids(SldO, jg.EntSldO, jg.EntSldON, [&](const TJwwEntSldD& e) { return ring(e, false); });
+  solids(SldG, jg.EntSldG, jg.EntSldGN, [&](const TJwwEntSldD& e) { return ring(e, true); });
+
+  BuildList(Line, jg.EntLine, jg.EntLineN, [&](const TJwwEntLine& e) { return LineBox(jg, e); });
+  BuildList(Circ, jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& e) {
+    const double f = GroupScale(jg, e.att.LGrp);
+    return Around(e.cx / f, e.cy / f, std::abs(e.cr / f));
+  });
+  BuildList(Arc, jg.EntArc, jg.EntArcN, [&](const TJwwEntArc& e) {
+    const double f = GroupScale(jg, e.att.LGrp);
+    return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
+  });
+  BuildList(Pnt, jg.EntPnt, jg.EntPntN,
+            [&](const TJwwEntPnt& e) { return SymbolBox(jg, att, e.att, e.px, e.py, 1.0, false); });
+  BuildList(Mark, jg.EntMark, jg.EntMarkN, [&](const TJwwEntMark& e) {
+    if (e.cod == 1 || e.cod == 2 || e.cod == 5 || e.cod == 6) return kEverywhere;
+    return SymbolBox(jg, att, e.att, e.px, e.py, e.bai, e.cod != 0);
+  });
+  BuildList(Dim, jg.EntDim, jg.EntDimN, [&](const TJwwEntDim& e) {
+    TWorldBox b = LineBox(jg, e.lin);
+    const TWorldBox t = TextBox(jg, e.txt);
+    if (t.x1 <= t.x2) {
+      Add(b, t.x1, t.y1);
+      Add(b, t.x2, t.y2);
+    }
+    return b;
+  });
+}
+
+bool TDrawIndex::Fits(const TJGdata& jg) const {
+  return Text.Count() == jg.EntTextN && Sld2.Count() == jg.EntSld2N &&
+         Sld3.Count() == jg.EntSld3N && Sld4.Count() == jg.EntSld4N &&
+         SldC.Count() == jg.EntSldCN && SldE.Count() == jg.EntSldEN &&
+         SldO.Count() == jg.EntSldON && SldG.Count() == jg.EntSldGN &&
+         Line.Count() == jg.EntLineN && Circ.Count() == jg.EntCircN && Arc.Count() == jg.EntArcN &&
+         Pnt.Count() == jg.EntPntN && Mark.Count() == jg.EntMarkN && Dim.Count() == jg.EntDimN;
+}
+
+std::size_t TDrawIndex::Bytes() const {
+  std::size_t n = 0;
+  for (const TListIndex* l : {&Text, &Sld2, &Sld3, &Sld4, &SldC, &SldE, &SldO, &SldG, &Line, &Circ,
+                              &Arc, &Pnt, &Mark, &Dim})
+    n += l->Bytes();
+  return n;
+}
+
+}  // namespace vesk

@@ -1,0 +1,97 @@
+// A spatial index over the entity lists, so that a redraw visits only the
+// entities whose drawn bounds meet the view, still in list order.
+//
+// Each list gets a packed R-tree built once after reading: the entities are
+// sorted by the Z-order value of their box centres and taken four at a time
+// as leaves; sixteen nodes make the node above. Only node boxes are stored
+// (as floats rounded outwards), so a leaf that meets the view hands all four
+// of its entities to the drawers, whose own clipping decides the rest. A
+// uniform grid would need a cell size that suits both a dense plan and a
+// sparse site, and would store entities that span many cells many times.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "attributes/gra_attribute.h"
+#include "data/jgdata.h"
+
+namespace vesk {
+
+// A rectangle in drawing units; x1 <= x2 and y1 <= y2.
+struct TWorldBox {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+class TListIndex {
+ public:
+  // boxOf(i) bounds what entity i of count can draw; a box with a value that
+  // is not a finite number meets every view, an empty one (x1 > x2) none.
+  template <class BoxOf>
+  void Build(int count, BoxOf boxOf) {
+    std::vector<Box> boxes(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+      boxes[i] = ToFloats(boxOf(i));
+    Pack(std::move(boxes));
+  }
+  int Count() const { return count_; }
+  std::size_t Bytes() const;
+
+  // Calls visit(i) for every entity whose box meets r, in ascending i, while
+  // visit returns true. False when visit stopped it.
+  template <class Visit>
+  bool ForEach(const TWorldBox& r, Visit visit) const {
+    if (Covers(r)) {
+      for (int i = 0; i < count_; ++i) {
+        if (!visit(i)) return false;
+      }
+      return true;
+    }
+    Mark(r);
+    for (std::size_t w = 0; w < marks_.size(); ++w) {
+      for (std::uint64_t bits = marks_[w]; bits != 0; bits &= bits - 1) {
+        const int i = static_cast<int>(w * 64 + static_cast<unsigned>(__builtin_ctzll(bits)));
+        if (!visit(i)) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  struct Box {
+    float x1, y1, x2, y2;
+  };
+  static Box ToFloats(const TWorldBox& b);
+  // Sorts the entities and builds the levels.
+  void Pack(std::vector<Box> boxes);
+  // Whether r holds every finite box: then every entity is visited, as those
+  // that meet every view would be anyway.
+  bool Covers(const TWorldBox& r) const;
+  // Sets the bit of every entity of every leaf that meets r.
+  void Mark(const TWorldBox& r) const;
+  void MarkNode(const Box& r, int level, int node) const;
+
+  int count_ = 0;
+  // Entity indices in the order of the leaves.
+  std::vector<std::uint32_t> order_;
+  // levels_[0] holds one box per leaf; each level above one per sixteen nodes.
+  std::vector<std::vector<Box>> levels_;
+  // The union of the finite boxes.
+  Box all_{};
+  mutable std::vector<std::uint64_t> marks_;
+};
+
+// One index per entity list. The texts' boxes hold the image areas too.
+struct TDrawIndex {
+  // Indexes every list of jg; points and marks are sized by att.
+  void Build(const TJGdata& jg, const TgraAttribute& att);
+  // Whether it was built for lists of the lengths jg has now.
+  bool Fits(const TJGdata& jg) const;
+  std::size_t Bytes() const;
+
+  TListIndex Text, Sld2, Sld3, Sld4, SldC, SldE, SldO, SldG, Line, Circ, Arc, Pnt, Mark, Dim;
+};
+
+}  // namespace vesk
