@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
                                             {{"BM_ReadJww/60", "BM_ReadExchange/60"},
                                              {"BM_ReadJww/600", "BM_ReadExchange/600"},
                                              {"BM_CheckFolder", "BM_ReadFolderBytes"},
-       {"BM_ReadFolderDrawings", "BM_ReadFolderBytes"}});
+                                             {"BM_ReadFolderDrawings", "BM_ReadFolderBytes"}});
   std::error_code error;
   std::filesystem::remove_all(vesk::Scratch(), error);
   return status;
