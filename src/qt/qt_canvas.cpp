@@ -82,6 +82,11 @@ QtCanvas::~QtCanvas() {
   painter_.end();
 }
 
+Color QtCanvas::Pixel(int x, int y) const {
+  const QRgb p = *PixelAt(QPoint(x, y));
+  return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
+}
+
 QImage QtCanvas::CopyPixels(int x, int y, int w, int h) const {
   return image_.copy(x, y, w, h);
 }

@@ -20,6 +20,8 @@ class QtCanvas final : public HeldStateCanvas {
   // The picture so far. Copy it with CopyPixels, not by value, while drawing
   // goes on: a shallow copy would share the buffer being painted.
   const QImage& Image() const { return image_; }
+  // The pixel at (x, y), inside the image.
+  Color Pixel(int x, int y) const;
   // A deep copy of a block of pixels.
   QImage CopyPixels(int x, int y, int w, int h) const;
   // Puts an image's pixels unchanged with its top-left corner at (x, y),

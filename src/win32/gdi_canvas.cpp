@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "graphics/clip.h"
@@ -136,6 +137,51 @@ bool SameFont(const FontRequest& a, const FontRequest& b) {
   return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
          a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
          a.strikeOut == b.strikeOut && a.charset == b.charset && a.face == b.face;
+}
+
+std::uint32_t Tag(const char (&name)[5]) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(name[0])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(name[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(name[2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(name[3])) << 24;
+}
+
+// A big-endian 16-bit field of the selected font's table, or nothing.
+std::optional<int> FontField(HDC dc, const char (&table)[5], DWORD offset, bool isSigned) {
+  unsigned char bytes[2];
+  if (GetFontData(dc, Tag(table), offset, bytes, 2) != 2) return std::nullopt;
+  const int v = (bytes[0] << 8) | bytes[1];
+  return isSigned && v >= 0x8000 ? v - 0x10000 : v;
+}
+
+// The em of a face per pixel of cell height, taking the cell as the horizontal header's ascent
+// plus descent. GDI measures the cell by the OS/2 table's Windows ascent and descent instead; for
+// the faces that drawings name the two agree, but the IPA faces that stand in for them where
+// those are missing have a Windows descent far below the em and would come out smaller than
+// their originals. 1 when the face has no such tables.
+double EmPerCell(HDC dc, const std::u16string& face, int charset) {
+  static std::map<std::pair<std::u16string, int>, double> known;
+  const auto key = std::make_pair(face, charset);
+  if (const auto it = known.find(key); it != known.end()) return it->second;
+  LOGFONTW lf{};
+  lf.lfHeight = -1000;
+  lf.lfCharSet = static_cast<BYTE>(charset);
+  const std::u16string name = face.substr(0, LF_FACESIZE - 1);
+  std::copy(name.begin(), name.end(), lf.lfFaceName);
+  double ratio = 1;
+  if (HFONT font = CreateFontIndirectW(&lf)) {
+    HGDIOBJ old = SelectObject(dc, font);
+    const std::optional<int> em = FontField(dc, "head", 18, false);
+    const std::optional<int> ascent = FontField(dc, "hhea", 4, true);
+    const std::optional<int> descent = FontField(dc, "hhea", 6, true);
+    if (em && ascent && descent && *em > 0 && *ascent - *descent > 0) {
+      ratio = static_cast<double>(*em) / (*ascent - *descent);
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+  known.emplace(key, ratio);
+  return ratio;
 }
 
 }  // namespace
@@ -289,7 +335,11 @@ void GdiCanvas::Polygon(std::span<const PixelPoint> points) {
 void GdiCanvas::SelectFont(const FontRequest& font) {
   if (font_ != nullptr && SameFont(font, fontRequest_)) return;
   LOGFONTW lf{};
-  lf.lfHeight = font.height;
+  // A positive height is the cell; it is asked for as the em (negative) that fills that cell.
+  lf.lfHeight =
+      font.height > 0
+          ? -std::max(1L, std::lround(font.height * EmPerCell(dc_, font.face, font.charset)))
+          : font.height;
   lf.lfWidth = font.width;
   lf.lfEscapement = font.escapement;
   lf.lfOrientation = font.escapement;
@@ -302,8 +352,8 @@ void GdiCanvas::SelectFont(const FontRequest& font) {
   lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   lf.lfQuality = NONANTIALIASED_QUALITY;
   lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  const std::wstring face = Wide(font.face.substr(0, LF_FACESIZE - 1));
-  std::memcpy(lf.lfFaceName, face.c_str(), (face.size() + 1) * sizeof(wchar_t));
+  const std::u16string face = font.face.substr(0, LF_FACESIZE - 1);
+  std::copy(face.begin(), face.end(), lf.lfFaceName);
   HFONT made = CreateFontIndirectW(&lf);
   SelectObject(dc_, made != nullptr ? static_cast<HGDIOBJ>(made) : GetStockObject(SYSTEM_FONT));
   if (font_ != nullptr) DeleteObject(font_);
@@ -324,7 +374,13 @@ TextSize GdiCanvas::TextExtent(const FontRequest& font, std::u16string_view text
   const std::wstring wide = Wide(text);
   SIZE size{};
   GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
-  return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+  // The cell as the request measures it, ascent plus descent by the horizontal header.
+  const int cell =
+      font.height > 0 ? font.height
+      : font.height < 0
+          ? static_cast<int>(std::lround(-font.height / EmPerCell(dc_, font.face, font.charset)))
+          : static_cast<int>(size.cy);
+  return {static_cast<int>(size.cx), cell};
 }
 
 void GdiCanvas::DrawBitmap(int x, int y, int w, int h, std::span<const Color> pixels) {
