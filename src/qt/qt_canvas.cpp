@@ -38,6 +38,25 @@ Qt::PenStyle ToQt(PenStyle s) {
   return Qt::SolidLine;
 }
 
+// The one-pixel pen's patterns, on and off in pixels, as the host's drawing interface has them
+// (Qt's own dot and dash patterns are shorter).
+QList<qreal> ThinPattern(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dash:
+      return {18, 6};
+    case PenStyle::Dot:
+      return {3, 3};
+    case PenStyle::DashDot:
+      return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    case PenStyle::Solid:
+    case PenStyle::Clear:
+      break;
+  }
+  return {};
+}
+
 // Qt's forward diagonal pattern runs from upper left down to lower right and
 // its backward diagonal from lower left up to upper right, as ours do.
 Qt::BrushStyle ToQt(BrushStyle s) {
@@ -108,6 +127,8 @@ void QtCanvas::Prepare() {
   // Widths 0 and 1 are both the one-pixel cosmetic pen.
   QPen pen(ToQColor(penColor()), penWidth() <= 1 ? 0 : penWidth(), ToQt(penStyle()), Qt::FlatCap,
            Qt::MiterJoin);
+  const QList<qreal> thin = penWidth() <= 1 ? ThinPattern(penStyle()) : QList<qreal>();
+  if (!thin.isEmpty()) pen.setDashPattern(thin);
   painter_.setPen(pen);
   painter_.setBrush(QBrush(ToQColor(brushColor()), ToQt(brushStyle())));
   painter_.setCompositionMode(penMode() == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination

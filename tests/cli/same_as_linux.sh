@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vesk-cli.exe under Wine gives the same list and dump as the Linux vesk-cli, byte for byte, on
-# the example (in its host environment) and on the host samples and drawing files. Both read the
+# the example (in its host environment) and on the host samples and drawing files, and nearly the
+# same render. Both read the
 # same Wine prefix: the Windows build through Windows itself (registry, drive C:, \\server\share),
 # the Linux build through the prefix's files.
 #
@@ -36,7 +37,7 @@ inputs=("$source/examples/JWC_TEMP.TXT" "$work/env/unsaved/JWC_TEMP.TXT" "$japan
 inputs+=("$source"/tests/fixtures/host/*.txt "$source"/tests/fixtures/jww/*.jww)
 
 failures=0
-compare() {  # NAME COMMAND [ARGUMENTS]: runs both builds on the input "$input"
+same_output() {  # NAME COMMAND [ARGUMENTS]: runs both builds on the input "$input"
   local name=$1
   shift
   local l="$work/linux" w="$work/windows" lrc=0 wrc=0
@@ -51,9 +52,28 @@ compare() {  # NAME COMMAND [ARGUMENTS]: runs both builds on the input "$input"
   [ -s "$l.out" ] || { echo "EMPTY: $name ${input#"$source"/}"; failures=$((failures + 1)); }
 }
 for input in "${inputs[@]}"; do
-  compare list list --labels
-  compare dump dump
+  same_output list list --labels
+  same_output dump dump
 done
 echo "compared list and dump on ${#inputs[@]} inputs: $failures different"
+
+# render: the pictures match but for a few pixels. Texts are rasterised by two font engines (Qt's
+# unhinted glyphs with grey edges, GDI's hinted ones), which accounts for nearly all the
+# differences; hatch brushes and lines whose pixels tie between two rows add a few more. Seen on
+# these inputs: 3,305 to 13,799 of 480,000 pixels (0.7 to 2.9 %). A picture that lost its grid,
+# a layer of lines or its texts differs by far more than the 4 % allowed.
+limit=$((800 * 600 * 4 / 100))
+render_failures=0
+for input in "$source/examples/JWC_TEMP.TXT" "$source"/tests/fixtures/host/*.txt; do
+  WINEPREFIX="$prefix" "$linux" render "$input" -o "$work/linux.png"
+  "$wine_run" "$prefix" "$exe" render "Z:$input" -o "Z:$work/windows.png"
+  differ=$(compare -metric AE "$work/linux.png" "$work/windows.png" null: 2>&1 || true)
+  echo "render ${input#"$source"/}: $differ pixels differ"
+  if ! [ "$differ" -le "$limit" ] 2>/dev/null; then
+    echo "DIFFERENT: render ${input#"$source"/} (more than $limit pixels)"
+    render_failures=$((render_failures + 1))
+  fi
+done
+failures=$((failures + render_failures))
 rm -rf "$work"
 [ "$failures" = 0 ]

@@ -178,6 +178,27 @@ TYPED_TEST_P(CanvasRules, DottedAndDashedPensLeaveGaps) {
   EXPECT_EQ(Count(clear, 10, 3, kBlack), 0);
 }
 
+// The thin pen's patterns are the host's, pixel for pixel, each line starting a new pattern.
+TYPED_TEST_P(CanvasRules, ThinPenPatterns) {
+  const struct {
+    PenStyle style;
+    const char* row;
+  } cases[] = {
+      {PenStyle::Dot, "###...###...###...###...###...##\n"},
+      {PenStyle::Dash, "##################......########\n"},
+      {PenStyle::DashDot, "#########......###......########\n"},
+      {PenStyle::DashDotDot, "#########...###...###...########\n"},
+  };
+  for (const auto& c : cases) {
+    TypeParam canvas(32, 1);
+    BlackPen(canvas);
+    canvas.SetPenStyle(c.style);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(32, 0);
+    EXPECT_EQ(Picture(canvas, 32, 1, kBlack), c.row) << static_cast<int>(c.style);
+  }
+}
+
 TYPED_TEST_P(CanvasRules, HatchesRunTheNamedWay) {
   // y: neighbours that way are ink; n: never; -: crossings make both happen.
   struct Case {
@@ -424,7 +445,7 @@ TYPED_TEST_P(CanvasRules, DrawBitmapCopiesPixels) {
 
 REGISTER_TYPED_TEST_SUITE_P(CanvasRules, LineToLeavesItsEndPixelAndDrawPixelLineSetsIt,
                             LineToDrawsItsStartAndLeavesItsEndWhicheverWayItRuns,
-                            PenWidthsCoverAsManyRows, DottedAndDashedPensLeaveGaps,
+                            PenWidthsCoverAsManyRows, DottedAndDashedPensLeaveGaps, ThinPenPatterns,
                             HatchesRunTheNamedWay, PolygonFillsByTheAlternateRule,
                             PolygonOutlineWithThePenInsideWithTheBrush,
                             RectangleCoversUpToButNotIncludingTheSecondCorner,
