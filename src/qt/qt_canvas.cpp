@@ -98,53 +98,21 @@ void QtCanvas::PutImage(int x, int y, const QImage& image) {
   }
 }
 
-// A setter that keeps the value leaves the painter's state alone: drawers set
-// their pen for every entity, and handing the painter a new pen is costly.
-void QtCanvas::SetPenColor(Color color) {
-  stale_ |= color != penColor_;
-  penColor_ = color;
-}
-
-void QtCanvas::SetPenWidth(int width) {
-  stale_ |= width != penWidth_;
-  penWidth_ = width;
-}
-
-void QtCanvas::SetPenStyle(PenStyle style) {
-  stale_ |= style != penStyle_;
-  penStyle_ = style;
-}
-
-void QtCanvas::SetPenMode(PenMode mode) {
-  stale_ |= mode != penMode_;
-  penMode_ = mode;
-}
-
-void QtCanvas::SetBrushColor(Color color) {
-  stale_ |= color != brushColor_;
-  brushColor_ = color;
-}
-
-void QtCanvas::SetBrushStyle(BrushStyle style) {
-  stale_ |= style != brushStyle_;
-  brushStyle_ = style;
-}
-
 void QtCanvas::Prepare() {
-  if (!stale_) return;
+  if (!stale()) return;
   // Widths 0 and 1 are both the one-pixel cosmetic pen.
-  QPen pen(ToQColor(penColor_), penWidth_ <= 1 ? 0 : penWidth_, ToQt(penStyle_), Qt::FlatCap,
+  QPen pen(ToQColor(penColor()), penWidth() <= 1 ? 0 : penWidth(), ToQt(penStyle()), Qt::FlatCap,
            Qt::MiterJoin);
   painter_.setPen(pen);
-  painter_.setBrush(QBrush(ToQColor(brushColor_), ToQt(brushStyle_)));
-  painter_.setCompositionMode(penMode_ == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
-                                                       : QPainter::CompositionMode_SourceOver);
-  stale_ = false;
+  painter_.setBrush(QBrush(ToQColor(brushColor()), ToQt(brushStyle())));
+  painter_.setCompositionMode(penMode() == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                        : QPainter::CompositionMode_SourceOver);
+  MarkTaken();
 }
 
 void QtCanvas::UseCopyMode() {
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  stale_ = true;
+  MarkStale();
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -167,7 +135,7 @@ void QtCanvas::LineTo(int x, int y) {
     // axis from its end pixel, leaving out its start pixel. The start pixel
     // belongs to the line and the end pixel does not, whichever way it runs:
     // when the painter touched the end but not the start, swap the two.
-    const bool thin = penWidth_ <= 1;
+    const bool thin = penWidth() <= 1;
     QRgb* const start = thin ? PixelAt(position_) : nullptr;
     QRgb* const end = thin ? PixelAt(to) : nullptr;
     const QRgb startBefore = start != nullptr ? *start : 0;
@@ -175,7 +143,7 @@ void QtCanvas::LineTo(int x, int y) {
     painter_.drawLine(position_, to);
     if (start != nullptr && end != nullptr && *start == startBefore && *end != endBefore) {
       const QRgb drawn = *end;
-      *start = penMode_ == PenMode::Xor ? startBefore ^ ((drawn ^ endBefore) & 0x00FFFFFF) : drawn;
+      *start = penMode() == PenMode::Xor ? startBefore ^ ((drawn ^ endBefore) & 0x00FFFFFF) : drawn;
       *end = endBefore;
     }
   }
@@ -201,8 +169,8 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Prepare();
   const QRect inside(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                      static_cast<int>(bottom - top));
-  if (brushStyle_ != BrushStyle::Clear) painter_.fillRect(inside, painter_.brush());
-  if (penStyle_ != PenStyle::Clear) {
+  if (brushStyle() != BrushStyle::Clear) painter_.fillRect(inside, painter_.brush());
+  if (penStyle() != PenStyle::Clear) {
     // The outline runs along the outermost pixels of the covered area.
     const QPoint corners[4] = {inside.topLeft(), inside.topRight(), inside.bottomRight(),
                                inside.bottomLeft()};

@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "graphics/canvas.h"
+#include "graphics/held_state_canvas.h"
 
 namespace vesk {
 
-class QtCanvas final : public Canvas {
+class QtCanvas final : public HeldStateCanvas {
  public:
   // A width x height image, filled white.
   QtCanvas(int width, int height);
@@ -26,13 +26,6 @@ class QtCanvas final : public Canvas {
   // whatever the pen mode; what falls outside is left out.
   void PutImage(int x, int y, const QImage& image);
 
-  void SetPenColor(Color color) override;
-  Color PenColor() const override { return penColor_; }
-  void SetPenWidth(int width) override;
-  void SetPenStyle(PenStyle style) override;
-  void SetPenMode(PenMode mode) override;
-  void SetBrushColor(Color color) override;
-  void SetBrushStyle(BrushStyle style) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void SetPixel(int x, int y, Color color) override;
@@ -59,13 +52,6 @@ class QtCanvas final : public Canvas {
   // The image's pixels, for writing single pixels without the painter.
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
-  Color penColor_ = 0x000000;
-  int penWidth_ = 1;
-  PenStyle penStyle_ = PenStyle::Solid;
-  PenMode penMode_ = PenMode::Copy;
-  Color brushColor_ = 0xFFFFFF;
-  BrushStyle brushStyle_ = BrushStyle::Solid;
-  bool stale_ = true;
   QPoint position_;
 };
 
