@@ -1,6 +1,9 @@
-// A repaint of the window's paint area at 1920x1080: the window model copies its back buffer onto
-// the screen image (no redraw), against a plain copy of the same pixels from one QImage into
-// another. Goal: the repaint costs at most 1.2 times the plain copy.
+// The window's paint area at 1920x1080 against a plain copy of the same pixels from one QImage into
+// another:
+// - a repaint: the window model copies its back buffer onto the screen image (no redraw). Goal: at
+//   most 1.2 times the plain copy;
+// - a mouse move during a middle-button drag: the paint area is cleared and the snapshot taken at
+//   the press is put back at the mouse's offset. Goal: at most 1.5 times the plain copy.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -22,18 +25,39 @@ constexpr int kHeight = 1080;
 
 using test::FixedClock;
 
-void BM_Repaint(benchmark::State& state) {
-  QtPaintSurface surface(kWidth, kHeight);
+// The window on a 1920x1080 paint area after its first paint, which draws and keeps the back
+// buffer.
+struct PaintedWindow {
+  PaintedWindow() {
+    controls.area = &surface;
+    window.Show({u"", "", nullptr});
+    window.Paint();
+  }
+
+  QtPaintSurface surface{kWidth, kHeight};
   test::FakeControls controls;
-  controls.area = &surface;
   NoKeyboard keyboard;
   FixedClock clock;
-  TMainWindow window(controls, keyboard, clock);
-  window.Show({u"", "", nullptr});
-  window.Paint();  // the first paint draws and keeps the back buffer
+  TMainWindow window{controls, keyboard, clock};
+};
+
+void BM_Repaint(benchmark::State& state) {
+  PaintedWindow w;
   for (auto _ : state) {
-    window.Paint();
-    benchmark::DoNotOptimize(surface.Image().constBits());
+    w.window.Paint();
+    benchmark::DoNotOptimize(w.surface.Image().constBits());
+  }
+}
+
+void BM_MiddleDragMove(benchmark::State& state) {
+  PaintedWindow w;
+  w.window.MouseDown(kMouseMiddle, kWidth / 2, kHeight / 2);
+  if (w.window.WrkBmp == nullptr) state.SkipWithError("no snapshot at the press");
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % 64;
+    w.window.MouseMove(kWidth / 2 + step, kHeight / 2 - step / 2);
+    benchmark::DoNotOptimize(w.surface.Image().constBits());
   }
 }
 
@@ -49,9 +73,11 @@ void BM_PlainCopy(benchmark::State& state) {
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MiddleDragMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return vesk::bench::RunWithQt(argc, argv, {{"BM_Repaint", "BM_PlainCopy"}});
+  return vesk::bench::RunWithQt(
+      argc, argv, {{"BM_Repaint", "BM_PlainCopy"}, {"BM_MiddleDragMove", "BM_PlainCopy"}});
 }

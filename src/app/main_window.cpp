@@ -217,8 +217,9 @@ void TMainWindow::MouseMove(int x, int y) {
     DrawRubberBand(step.band);
   } else if (step.action == GestureAction::ShowSnapshot && WrkBmp) {
     PaintSurface& area = ui_.PaintArea();
-    ClearView(area.Pixels(), Preview.GraAtt, area.Width(), area.Height());
     area.Blit(*WrkBmp, step.dx, step.dy);
+    ClearViewOutside(area.Pixels(), Preview.GraAtt, area.Width(), area.Height(), step.dx, step.dy,
+                     WrkBmp->Width(), WrkBmp->Height());
     ui_.PaintAreaChanged();
   }
 }

@@ -1,5 +1,7 @@
 #include "graphics/pen_brush.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 BrushStyle BrushStyleOfFillCode(int fill) {
@@ -23,13 +25,44 @@ BrushStyle BrushStyleOfFillCode(int fill) {
   }
 }
 
-void ClearView(Canvas& c, const TgraAttribute& att, int width, int height) {
+namespace {
+
+void SetBackColourFill(Canvas& c, const TgraAttribute& att) {
   c.SetPenMode(PenMode::Copy);
   c.SetPenWidth(1);
   c.SetPenColor(att.GetBackColor());
   c.SetBrushColor(att.GetBackColor());
   c.SetBrushStyle(BrushStyle::Solid);
+}
+
+}  // namespace
+
+void ClearView(Canvas& c, const TgraAttribute& att, int width, int height) {
+  SetBackColourFill(c, att);
   c.Rectangle(0, 0, width, height);
+  c.SetBrushStyle(BrushStyle::Clear);
+}
+
+void ClearViewOutside(Canvas& c, const TgraAttribute& att, int width, int height, int x, int y,
+                      int w, int h) {
+  // The kept part of the area: [left, right) x [top, bottom).
+  const auto clampTo = [](long long v, int hi) {
+    return static_cast<int>(std::clamp<long long>(v, 0, hi));
+  };
+  const int left = clampTo(x, width);
+  const int right = clampTo(static_cast<long long>(x) + w, width);
+  const int top = clampTo(y, height);
+  const int bottom = clampTo(static_cast<long long>(y) + h, height);
+  if (left >= right || top >= bottom) {
+    ClearView(c, att, width, height);
+    return;
+  }
+  SetBackColourFill(c, att);
+  // The bands above and below the kept part, then its left and right.
+  if (top > 0) c.Rectangle(0, 0, width, top);
+  if (bottom < height) c.Rectangle(0, bottom, width, height);
+  if (left > 0) c.Rectangle(0, top, left, bottom);
+  if (right < width) c.Rectangle(right, top, width, bottom);
   c.SetBrushStyle(BrushStyle::Clear);
 }
 

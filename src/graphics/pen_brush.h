@@ -14,6 +14,10 @@ BrushStyle BrushStyleOfFillCode(int fill);
 // Copy mode, then the whole width x height area filled with the back colour;
 // the brush is left clear.
 void ClearView(Canvas& c, const TgraAttribute& att, int width, int height);
+// The same, except for the w x h rectangle at (x, y) that is about to be covered: the pixels
+// outside it are what ClearView would leave, at the cost of the uncovered part only.
+void ClearViewOutside(Canvas& c, const TgraAttribute& att, int width, int height, int x, int y,
+                      int w, int h);
 // Clear brush; pen colour and width; pen style by code: 1 dash, 2 dot,
 // 3 dash-dot, 4 dash-dot-dot, 5 clear, anything else solid.
 void SetPenAttr(Canvas& c, Color color, int style, int width);

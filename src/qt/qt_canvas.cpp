@@ -39,6 +39,25 @@ Qt::PenStyle ToQt(PenStyle s) {
   return Qt::SolidLine;
 }
 
+// The one-pixel pen's patterns, on and off in pixels, as the host's drawing interface has them
+// (Qt's own dot and dash patterns are shorter).
+QList<qreal> ThinPattern(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dash:
+      return {18, 6};
+    case PenStyle::Dot:
+      return {3, 3};
+    case PenStyle::DashDot:
+      return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    case PenStyle::Solid:
+    case PenStyle::Clear:
+      break;
+  }
+  return {};
+}
+
 // Qt's forward diagonal pattern runs from upper left down to lower right and
 // its backward diagonal from lower left up to upper right, as ours do.
 Qt::BrushStyle ToQt(BrushStyle s) {
@@ -126,6 +145,11 @@ QtCanvas::~QtCanvas() {
   painter_.end();
 }
 
+Color QtCanvas::Pixel(int x, int y) const {
+  const QRgb p = *PixelAt(QPoint(x, y));
+  return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
+}
+
 QImage QtCanvas::CopyPixels(int x, int y, int w, int h) const {
   return image_.copy(x, y, w, h);
 }
@@ -142,54 +166,24 @@ void QtCanvas::PutImage(int x, int y, const QImage& image) {
   }
 }
 
-// A setter that keeps the value leaves the painter's state alone: drawers set
-// their pen for every entity, and handing the painter a new pen is costly.
-void QtCanvas::SetPenColor(Color color) {
-  stale_ |= color != penColor_;
-  penColor_ = color;
-}
-
-void QtCanvas::SetPenWidth(int width) {
-  stale_ |= width != penWidth_;
-  penWidth_ = width;
-}
-
-void QtCanvas::SetPenStyle(PenStyle style) {
-  stale_ |= style != penStyle_;
-  penStyle_ = style;
-}
-
-void QtCanvas::SetPenMode(PenMode mode) {
-  stale_ |= mode != penMode_;
-  penMode_ = mode;
-}
-
-void QtCanvas::SetBrushColor(Color color) {
-  stale_ |= color != brushColor_;
-  brushColor_ = color;
-}
-
-void QtCanvas::SetBrushStyle(BrushStyle style) {
-  stale_ |= style != brushStyle_;
-  brushStyle_ = style;
-}
-
 void QtCanvas::Prepare() {
-  if (!stale_) return;
+  if (!stale()) return;
   // Widths 0 and 1 are both the one-pixel cosmetic pen.
-  QPen pen(ToQColor(penColor_), penWidth_ <= 1 ? 0 : penWidth_, ToQt(penStyle_), Qt::FlatCap,
+  QPen pen(ToQColor(penColor()), penWidth() <= 1 ? 0 : penWidth(), ToQt(penStyle()), Qt::FlatCap,
            Qt::MiterJoin);
+  const QList<qreal> thin = penWidth() <= 1 ? ThinPattern(penStyle()) : QList<qreal>();
+  if (!thin.isEmpty()) pen.setDashPattern(thin);
   painter_.setPen(pen);
-  painter_.setBrush(QBrush(ToQColor(brushColor_), ToQt(brushStyle_)));
+  painter_.setBrush(QBrush(ToQColor(brushColor()), ToQt(brushStyle())));
   textState_.pen = false;
-  painter_.setCompositionMode(penMode_ == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
-                                                       : QPainter::CompositionMode_SourceOver);
-  stale_ = false;
+  painter_.setCompositionMode(penMode() == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                        : QPainter::CompositionMode_SourceOver);
+  MarkTaken();
 }
 
 void QtCanvas::UseCopyMode() {
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  stale_ = true;
+  MarkStale();
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -204,7 +198,7 @@ QRgb* QtCanvas::PixelAt(QPoint p) const {
 }
 
 bool QtCanvas::LineToDirectly(QPoint to) {
-  if (penWidth_ > 1 || penStyle_ != PenStyle::Solid || penMode_ != PenMode::Copy) return false;
+  if (penWidth() > 1 || penStyle() != PenStyle::Solid || penMode() != PenMode::Copy) return false;
   const int dx = to.x() - position_.x();
   const int dy = to.y() - position_.y();
   if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) return false;
@@ -213,7 +207,7 @@ bool QtCanvas::LineToDirectly(QPoint to) {
   if (start == nullptr || end == nullptr) return false;
   const int n = std::max(std::abs(dx), std::abs(dy));
   const qsizetype step = Sign(dy) * (bytesPerLine_ / 4) + Sign(dx);
-  const QRgb pen = ToQRgb(penColor_);
+  const QRgb pen = ToQRgb(penColor());
   for (int k = 1; k < n; ++k)
     start[k * step] = pen;
   // The painter covers the run from its end with the smaller x (the smaller y for a vertical
@@ -232,7 +226,7 @@ void QtCanvas::LineTo(int x, int y) {
     // axis from its end pixel, leaving out its start pixel. The start pixel
     // belongs to the line and the end pixel does not, whichever way it runs:
     // when the painter touched the end but not the start, swap the two.
-    const bool thin = penWidth_ <= 1;
+    const bool thin = penWidth() <= 1;
     QRgb* const start = thin ? PixelAt(position_) : nullptr;
     QRgb* const end = thin ? PixelAt(to) : nullptr;
     const QRgb startBefore = start != nullptr ? *start : 0;
@@ -241,7 +235,7 @@ void QtCanvas::LineTo(int x, int y) {
     AfterPainting();
     if (start != nullptr && end != nullptr && *start == startBefore && *end != endBefore) {
       const QRgb drawn = *end;
-      *start = penMode_ == PenMode::Xor ? startBefore ^ ((drawn ^ endBefore) & 0x00FFFFFF) : drawn;
+      *start = penMode() == PenMode::Xor ? startBefore ^ ((drawn ^ endBefore) & 0x00FFFFFF) : drawn;
       *end = endBefore;
     }
   }
@@ -267,14 +261,14 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Prepare();
   const QRect inside(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                      static_cast<int>(bottom - top));
-  if (brushStyle_ != BrushStyle::Clear) painter_.fillRect(inside, painter_.brush());
-  if (penStyle_ != PenStyle::Clear) {
+  if (brushStyle() != BrushStyle::Clear) painter_.fillRect(inside, painter_.brush());
+  if (penStyle() != PenStyle::Clear) {
     // The outline runs along the outermost pixels of the covered area.
     const QPoint corners[4] = {inside.topLeft(), inside.topRight(), inside.bottomRight(),
                                inside.bottomLeft()};
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolygon(corners, 4);
-    stale_ = true;
+    MarkStale();
   }
   AfterPainting();
 }

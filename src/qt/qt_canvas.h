@@ -5,12 +5,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "graphics/canvas.h"
+#include "graphics/held_state_canvas.h"
 #include "qt/qt_font.h"
 
 namespace vesk {
 
-class QtCanvas final : public Canvas {
+class QtCanvas final : public HeldStateCanvas {
  public:
   // A width x height image, filled white.
   QtCanvas(int width, int height);
@@ -21,19 +21,14 @@ class QtCanvas final : public Canvas {
   // The picture so far. Copy it with CopyPixels, not by value, while drawing
   // goes on: a shallow copy would share the buffer being painted.
   const QImage& Image() const { return image_; }
+  // The pixel at (x, y), inside the image.
+  Color Pixel(int x, int y) const;
   // A deep copy of a block of pixels.
   QImage CopyPixels(int x, int y, int w, int h) const;
   // Puts an image's pixels unchanged with its top-left corner at (x, y),
   // whatever the pen mode; what falls outside is left out.
   void PutImage(int x, int y, const QImage& image);
 
-  void SetPenColor(Color color) override;
-  Color PenColor() const override { return penColor_; }
-  void SetPenWidth(int width) override;
-  void SetPenStyle(PenStyle style) override;
-  void SetPenMode(PenMode mode) override;
-  void SetBrushColor(Color color) override;
-  void SetBrushStyle(BrushStyle style) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void SetPixel(int x, int y, Color color) override;
@@ -53,7 +48,9 @@ class QtCanvas final : public Canvas {
   // both ends lie in the image: the painter's set-up for each line costs far more than the few
   // pixels of the short chords that curves are made of. False when it drew nothing.
   bool LineToDirectly(QPoint to);
-  bool PatternedPen() const { return penStyle_ != PenStyle::Solid && penStyle_ != PenStyle::Clear; }
+  bool PatternedPen() const {
+    return penStyle() != PenStyle::Solid && penStyle() != PenStyle::Clear;
+  }
   // Hands pen, brush and mode to the painter when they changed since the
   // last drawing call.
   void Prepare();
@@ -66,13 +63,6 @@ class QtCanvas final : public Canvas {
   // The image's pixels, for writing single pixels without the painter.
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
-  Color penColor_ = 0x000000;
-  int penWidth_ = 1;
-  PenStyle penStyle_ = PenStyle::Solid;
-  PenMode penMode_ = PenMode::Copy;
-  Color brushColor_ = 0xFFFFFF;
-  BrushStyle brushStyle_ = BrushStyle::Solid;
-  bool stale_ = true;
   PainterTextState textState_;
   QPoint position_;
 };

@@ -11,10 +11,13 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -22,6 +25,7 @@
 #include "../support/temp_folder.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "search/hit_markings.h"
 
 namespace vesk {
 namespace {
@@ -35,9 +39,45 @@ QString Text(const QWidget* w) {
   return qobject_cast<const QPushButton*>(w)->text();
 }
 
-// The window on the example drawing, with its settings in a temporary folder.
+// Mouse and wheel events as the toolkit delivers them: `held` is every button held after the
+// event, `button` the one that changed.
+void SendMouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void SendWheel(QWidget* w, QPointF at, int angleDelta) {
+  QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
+}
+
+// The window on the example drawing, with its settings in a temporary folder. Every modal box
+// that opens is read and closed at once, so that no test waits on one: a test that expects a box
+// takes it from boxes_, any other box fails the test.
 class Window : public ::testing::Test {
  protected:
+  Window() {
+    QObject::connect(&modalGuard_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes_ << box->text();
+        box->accept();
+      }
+    });
+    modalGuard_.start(10);
+  }
+  void TearDown() override {
+    qunsetenv("WINEPREFIX");
+    EXPECT_TRUE(boxes_.isEmpty()) << "unexpected modal box: " << boxes_.join('|').toStdString();
+  }
+  // The host environment of the example drawing (host program, auto-save folder, some of the
+  // pictures) as the Wine prefix of the rest of the test.
+  void UseExampleHost() {
+    const std::string prefix = folder_.Path("prefix");
+    ASSERT_EQ(std::system(("bash '" VESK_ENV_SCRIPT "' '" + prefix + "' >/dev/null").c_str()), 0);
+    qputenv("WINEPREFIX", QByteArray::fromStdString(prefix));
+  }
   void Open(const std::string& settings) {
     classes_ = OpenClassesRoot();
     window_.Start({QString::fromStdString(kExample).toStdU16String(), settings, classes_.get()});
@@ -55,15 +95,9 @@ class Window : public ::testing::Test {
     QSplitterHandle* handle = splitter->handle(1);
     const QPointF from(handle->width() / 2, handle->height() / 2);
     const QPointF to = from + QPointF(dx, dy);
-    QMouseEvent press(QEvent::MouseButtonPress, from, handle->mapToGlobal(from), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(handle, &press);
-    QApplication::sendEvent(handle, &move);
-    QApplication::sendEvent(handle, &release);
+    SendMouse(handle, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(handle, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    SendMouse(handle, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
   }
   QStringList ListLines() {
     QStringList lines;
@@ -73,6 +107,8 @@ class Window : public ::testing::Test {
     return lines;
   }
 
+  QTimer modalGuard_;
+  QStringList boxes_;
   TempFolder folder_;
   NoKeyboard keyboard_;
   SystemClock clock_;  // today's packing folder is found by today's date
@@ -150,9 +186,7 @@ TEST_F(Window, ClosingWithoutOkSavesNothing) {
 
 // The window's list and picture after a search are what vesk-cli lists and renders.
 TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
-  const std::string prefix = folder_.Path("prefix");
-  ASSERT_EQ(std::system(("bash '" VESK_ENV_SCRIPT "' '" + prefix + "' >/dev/null").c_str()), 0);
-  qputenv("WINEPREFIX", QByteArray::fromStdString(prefix));
+  UseExampleHost();
   // The same settings as vesk-cli render reads: the file beside it, if any; never written here.
   Open(QFileInfo(VESK_CLI).absolutePath().toStdString() + "/vesk.dat");
   QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
@@ -179,13 +213,10 @@ TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
   const QImage rendered(png);
   ASSERT_EQ(rendered.size(), shown.size());
   EXPECT_TRUE(rendered.convertToFormat(shown.format()) == shown);
-  qunsetenv("WINEPREFIX");
 }
 
 TEST_F(Window, ListTipsAndCopyingTheList) {
-  const std::string prefix = folder_.Path("prefix");
-  ASSERT_EQ(std::system(("bash '" VESK_ENV_SCRIPT "' '" + prefix + "' >/dev/null").c_str()), 0);
-  qputenv("WINEPREFIX", QByteArray::fromStdString(prefix));
+  UseExampleHost();
   Open();
   QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
   auto* list = Find<QListWidget>("ListBox1");
@@ -215,21 +246,16 @@ TEST_F(Window, ListTipsAndCopyingTheList) {
   EXPECT_EQ(list->actions()[0]->text(), QStringLiteral("一覧をコピー(&C)"));
   list->actions()[0]->trigger();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("ファイル名\t")));
-  qunsetenv("WINEPREFIX");
 }
 
 TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
   testing::TestPrefix prefix;  // no host program
   Open();
-  QString told;
-  QTimer::singleShot(0, [&told] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      told = box->text();
-      box->accept();
-    }
-  });
   QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
-  EXPECT_EQ(told, QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。"));
+  EXPECT_EQ(
+      boxes_,
+      QStringList{QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。")});
+  boxes_.clear();
   EXPECT_EQ(ListLines().value(0), QStringLiteral("画像参照文字数：5"));
 }
 
@@ -241,6 +267,198 @@ TEST_F(Window, PaintAreaDrawsInDevicePixels) {
   EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
   EXPECT_EQ(window_.PaintArea().Width(), qRound(box->width() * ratio));
   EXPECT_EQ(window_.Model().Preview.View.DispW, qRound(box->width() * ratio));
+}
+
+// Left then right button pressed at `from`, dragged to `to`, released in the same order. Returns
+// the picture shown during the drag.
+QImage TwoButtons(QWidget* box, QtPaintSurface& shown, QPointF from, QPointF to) {
+  SendMouse(box, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(box, QEvent::MouseButtonPress, from, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+  SendMouse(box, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  QImage during = shown.Image().copy();
+  SendMouse(box, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::RightButton);
+  SendMouse(box, QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
+  return during;
+}
+
+// The paint area's picture, views and drawing points seen from the paint box's coordinates.
+class WindowView : public Window {
+ protected:
+  void SetUp() override {
+    UseExampleHost();
+    Open();
+    box_ = Find<QWidget>("PaintBox1");
+    ratio_ = box_->devicePixelRatioF();
+  }
+  QtPaintSurface& Surface() { return static_cast<QtPaintSurface&>(window_.PaintArea()); }
+  const TViewWindow& View() { return window_.Model().Preview.View; }
+  // The drawing point under a position of the paint box.
+  TGraph_Point Under(QPointF at) {
+    return {WorldX(View(), at.x() * ratio_), WorldY(View(), at.y() * ratio_)};
+  }
+  TGraph_Point Centre() {
+    return {(View().DispX1 + View().DispX2) / 2, (View().DispY1 + View().DispY2) / 2};
+  }
+  // Within half a paint-area pixel.
+  void ExpectNear(TGraph_Point a, TGraph_Point b, const char* what) {
+    EXPECT_NEAR(a.x, b.x, 0.5 / View().DispScale) << what;
+    EXPECT_NEAR(a.y, b.y, 0.5 / View().DispScale) << what;
+  }
+  void ExpectSameView(const TViewWindow& a, const TViewWindow& b, const char* what) {
+    EXPECT_EQ(a.DispX1, b.DispX1) << what;
+    EXPECT_EQ(a.DispY2, b.DispY2) << what;
+    EXPECT_EQ(a.DispScale, b.DispScale) << what;
+  }
+  void SearchExample() { QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton); }
+
+  QWidget* box_ = nullptr;
+  qreal ratio_ = 1;
+};
+
+TEST_F(WindowView, WheelZoomsAtTheCursorInWholeNotchesAndScrollsTheListElsewhere) {
+  SearchExample();
+  // The list as short as the splitter lets it be, too short for its lines: the wheel over it
+  // scrolls it and leaves the view alone.
+  window_.SetPanelSizes(window_.Panel3Width(), 0);
+  auto* list = Find<QListWidget>("ListBox1");
+  QApplication::processEvents();  // lays the list out again
+  ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
+  const double scale = View().DispScale;
+  SendWheel(list->viewport(), QPointF(5, 5), -120);
+  EXPECT_GT(list->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(View().DispScale, scale);
+
+  // Over the paint area the angle deltas add up to notches of 120; towards the user zooms in by
+  // 1.5 a notch, and the drawing point under the cursor stays there.
+  const QPointF cursor(40, 30);
+  const TGraph_Point under = Under(cursor);
+  const struct {
+    int delta;
+    double zoom;
+  } turns[] = {{-60, 1}, {-60, 1.5}, {-90, 1.5}, {-150, 1.5 * 1.5 * 1.5}, {120, 1.5 * 1.5}};
+  for (const auto& t : turns) {
+    SendWheel(box_, cursor, t.delta);
+    EXPECT_NEAR(View().DispScale, scale * t.zoom, scale * 1e-9) << t.delta;
+    ExpectNear(Under(cursor), under, "under the cursor");
+  }
+}
+
+TEST_F(WindowView, MiddleDragShowsTheSnapshotFollowingTheMouseThenPans) {
+  const QImage before = Surface().Image().copy();
+  const TViewWindow view = View();
+  const TGraph_Point pressed = Under({40, 30});
+  SendMouse(box_, QEvent::MouseButtonPress, {40, 30}, Qt::MiddleButton, Qt::MiddleButton);
+  SendMouse(box_, QEvent::MouseMove, {60, 50}, Qt::NoButton, Qt::MiddleButton);
+  // The picture moved by the drag; the strip it left is cleared.
+  const QImage during = Surface().Image().copy();
+  const int d = qRound(20 * ratio_);
+  const int w = before.width();
+  const int h = before.height();
+  EXPECT_EQ(during.copy(d, d, w - d, h - d), before.copy(0, 0, w - d, h - d));
+  QImage strip(w, d, during.format());
+  strip.fill(during.pixel(0, 0));
+  EXPECT_EQ(during.copy(0, 0, w, d), strip);
+  ExpectSameView(View(), view, "no pan before the release");
+
+  SendMouse(box_, QEvent::MouseButtonRelease, {90, 50}, Qt::MiddleButton, Qt::NoButton);
+  ExpectNear(Under({90, 50}), pressed, "the pressed point under the release");
+  EXPECT_EQ(window_.Model().WrkBmp, nullptr);
+}
+
+TEST_F(WindowView, TwoButtonClickCentresDragZoomsAndThePreviousViewToggles) {
+  const TGraph_Point clicked = Under({50, 60});
+  const double scale = View().DispScale;
+  TwoButtons(box_, Surface(), {50, 60}, {50, 60});
+  ExpectNear(Centre(), clicked, "centred on the click");
+  EXPECT_EQ(View().DispScale, scale);
+  const TViewWindow centred = View();
+
+  // Right and down: the rectangle fills the view; the band was on the screen during the drag.
+  const QImage before = Surface().Image().copy();
+  const TGraph_Point a = Under({20, 20});
+  const TGraph_Point b = Under({80, 60});
+  const QImage during = TwoButtons(box_, Surface(), {20, 20}, {80, 60});
+  const QPoint onBand = (QPointF(50, 20) * ratio_).toPoint();
+  EXPECT_NE(during.pixel(onBand), before.pixel(onBand));
+  ExpectNear(Centre(), {(a.x + b.x) / 2, (a.y + b.y) / 2}, "centred on the rectangle");
+  EXPECT_GT(View().DispScale, scale * 3);
+  const TViewWindow zoomed = View();
+
+  // Left and down: the previous view, and once more back again.
+  TwoButtons(box_, Surface(), {80, 20}, {20, 60});
+  ExpectSameView(View(), centred, "previous view");
+  TwoButtons(box_, Surface(), {80, 20}, {20, 60});
+  ExpectSameView(View(), zoomed, "previous view twice");
+}
+
+TEST_F(WindowView, ListDoubleClickCentresOnTheRedRing) {
+  SearchExample();
+  auto* list = Find<QListWidget>("ListBox1");
+  ASSERT_GE(list->count(), 3);
+  const QPoint line = list->visualItemRect(list->item(2)).center();
+  // The toolkit's order: a click, then the double click and its release.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
+  const TMainWindow& m = window_.Model();
+  ExpectNear(Centre(),
+             HitRingPoint(m.Preview.JG, m.Preview.Hits.SearchHits[m.LastSearch.references[1].hit]),
+             "the second reference's ring");
+}
+
+TEST_F(WindowView, LeftClickShowsThePickSquareUntilTheNextRepaint) {
+  // The drawing's corner (0, 0) ends two lines of its frame.
+  const int px = PixelX(View(), 0);
+  const int py = PixelY(View(), 0);
+  const QPointF at = QPointF(px + 2, py - 1) / ratio_;
+  SendMouse(box_, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(box_, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  ASSERT_NE(window_.Model().RepBmp, nullptr);
+  const QImage back = static_cast<const QtBitmap&>(*window_.Model().RepBmp).Image();
+
+  // On the screen, and only there: every pixel apart from the back buffer lies on the square.
+  const QImage shown = box_->grab().toImage().convertToFormat(back.format());
+  ASSERT_EQ(shown.size(), back.size());
+  int square = 0;
+  for (int y = 0; y < back.height(); ++y) {
+    for (int x = 0; x < back.width(); ++x) {
+      if (shown.pixel(x, y) == back.pixel(x, y)) continue;
+      ++square;
+      EXPECT_LE(std::max(std::abs(x - px), std::abs(y - py)), 7) << x << "," << y;
+    }
+  }
+  EXPECT_GE(square, 40);
+  EXPECT_EQ(box_->grab().toImage().convertToFormat(back.format()), back);
+}
+
+TEST_F(WindowView, KeysReachTheWindowBeforeTheFocusedList) {
+  SearchExample();
+  auto* list = Find<QListWidget>("ListBox1");
+  list->setCurrentRow(1);
+  list->setFocus();
+  // The arrows belong to the view over the paint area only, Home anywhere but the right panel;
+  // the list gets what the window leaves.
+  const struct {
+    const char* over;
+    Qt::Key key;
+    bool viewChanges;
+    int row;
+  } cases[] = {
+      {"PaintBox1", Qt::Key_Down, true, 1}, {"ListBox1", Qt::Key_Down, false, 2},
+      {"Panel2", Qt::Key_Down, false, 3},   {"Panel2", Qt::Key_Home, true, 3},
+      {"ListBox1", Qt::Key_Home, false, 0},
+  };
+  for (const auto& c : cases) {
+    const QWidget* over = Find<QWidget>(c.over);
+    QCursor::setPos(over->mapToGlobal(over->rect().center()));
+    const TViewWindow before = View();
+    QTest::keyClick(list, c.key);
+    EXPECT_EQ(View().DispX1 != before.DispX1 || View().DispY1 != before.DispY1 ||
+                  View().DispScale != before.DispScale,
+              c.viewChanges)
+        << c.over << " " << c.key;
+    EXPECT_EQ(list->currentRow(), c.row) << c.over << " " << c.key;
+  }
 }
 
 }  // namespace

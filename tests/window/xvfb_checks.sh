@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real vesk on the example drawing under a virtual X server: the window opens with the
 # picture, the search button (Alt+S) waits while Escape is held, then fills the list and rings the
-# references, Enter presses ＯＫ and the settings file is written beside the program. Screenshots
-# stay in WORK.
+# references; a middle drag moves the picture, a wheel notch zooms in at the cursor, a double click
+# on a list line centres the view on that reference's ring; Enter presses ＯＫ and the settings
+# file is written beside the program. Screenshots stay in WORK.
 #
 # Usage: xvfb_checks.sh VESK ENV_SCRIPT EXAMPLE WORK
 # Exit status 77 (skipped) when the X tools are not installed.
@@ -52,6 +53,50 @@ if [ "${1:-}" = --inside ]; then
   rings_after=$(red "$work/searched.png" "$paint")
   [ "$rings_after" -gt $((rings_before + 100)) ] ||
     fail "no red rings after the search ($rings_before red pixels before, $rings_after after)"
+
+  # The red rings and marks measure the view: their bounding box in the paint area, as
+  # "W H X Y".
+  redbox() {
+    convert "$1" -crop "$2" +repage -fill black +opaque 'rgb(255,0,0)' -fill white \
+      -opaque 'rgb(255,0,0)' -format '%@' info: | tr 'x+' '  '
+  }
+  read -r w0 h0 x0 y0 <<<"$(redbox "$work/searched.png" "$paint")"
+
+  # A middle drag by (40, 100) moves the picture by as much.
+  xdotool mousemove 150 280 mousedown 2 mousemove 170 330 mousemove 190 380 mouseup 2
+  sleep 1
+  import -window root "$work/dragged.png"
+  read -r w1 h1 x1 y1 <<<"$(redbox "$work/dragged.png" "$paint")"
+  [ "$w1 $h1 $((x1 - x0)) $((y1 - y0))" = "$w0 $h0 40 100" ] ||
+    fail "the middle drag moved the rings from ${w0}x$h0+$x0+$y0 to ${w1}x$h1+$x1+$y1"
+
+  # A wheel notch towards the user with the cursor on the rings' centre zooms in by 1.5 there:
+  # the rings spread (they keep their own size), their centre stays under the cursor.
+  cx=$((55 + x1 + w1 / 2)) cy=$((55 + y1 + h1 / 2))
+  xdotool mousemove "$cx" "$cy" click 5
+  sleep 1
+  import -window root "$work/zoomed.png"
+  read -r w2 h2 x2 y2 <<<"$(redbox "$work/zoomed.png" "$paint")"
+  [ $((w2 * 10)) -ge $((w1 * 13)) ] && [ $((w2 * 10)) -le $((w1 * 15)) ] &&
+    [ $((h2 * 10)) -ge $((h1 * 13)) ] && [ $((h2 * 10)) -le $((h1 * 15)) ] ||
+    fail "one wheel notch took the rings from ${w1}x$h1 to ${w2}x$h2, not about 1.5 times"
+  dx=$((55 + x2 + w2 / 2 - cx)) dy=$((55 + y2 + h2 / 2 - cy))
+  [ "${dx#-}" -le 3 ] && [ "${dy#-}" -le 3 ] ||
+    fail "the wheel zoom moved the rings' centre by ($dx, $dy) away from the cursor"
+
+  # A double click on the second reference's line brings its ring to the middle of the paint
+  # area (292 x 423 pixels at the window's corner, so its middle is at (196, 261)).
+  middle="40x40+176+241"
+  [ "$(red "$work/zoomed.png" "$middle")" -eq 0 ] || fail "a ring lies in the middle already"
+  xdotool mousemove 400 173 click --repeat 2 --delay 80 1
+  sleep 1
+  import -window root "$work/jumped.png"
+  [ "$(red "$work/jumped.png" "$middle")" -gt 30 ] ||
+    fail "the list double click left the middle of the paint area without a ring"
+  read -r w3 h3 x3 y3 <<<"$(redbox "$work/jumped.png" "$middle")"
+  dx=$((x3 + w3 / 2 - 20)) dy=$((y3 + h3 / 2 - 20))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+    fail "the ring the double click centred is ($dx, $dy) pixels off the middle"
 
   xdotool key Return
   for _ in $(seq 50); do

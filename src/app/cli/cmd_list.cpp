@@ -142,12 +142,12 @@ int RunList(const Args& args) {
     if (!FindDrawings(o.files, files)) return kExitFailure;
     o.files = std::move(files);
   } else if (o.files.empty()) {
-    o.files.push_back(ExchangeFilePath(std::nullopt).string());
+    o.files.push_back(ArgFromPath(ExchangeFilePath(std::nullopt)));
   }
   const bool several = o.recursive || o.files.size() > 1;
 
   const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
-  const std::u16string executableFolder = FromUtf8(ExecutableFolder().string());
+  const std::u16string executableFolder = TextFromPath(ExecutableFolder());
   SystemClock clock;
   bool unreadable = false;
   bool anyMissing = false;

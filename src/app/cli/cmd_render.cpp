@@ -1,16 +1,13 @@
-#include <QBuffer>
-#include <QByteArray>
-#include <QGuiApplication>
-#include <QImage>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/cli/commands.h"
 #include "app/cli/input.h"
+#include "app/cli/render_target.h"
 #include "app/image_search.h"
 #include "app/preview.h"
 #include "graphics/recording_canvas.h"
@@ -19,7 +16,6 @@
 #include "platform/executable_path.h"
 #include "platform/keyboard.h"
 #include "platform/registry.h"
-#include "qt/qt_canvas.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
 
@@ -58,16 +54,17 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 
 // The picture format that the output's extension names: PNG also for standard output and a name
-// without extension; nothing for any other extension.
+// without extension; nothing for any other extension or one this build cannot write.
 const char* PictureFormat(const fs::path& out) {
   if (IsStandardStream(out)) return "PNG";
-  std::string extension = out.extension().string();
+  std::string extension = ArgFromPath(out.extension());
   for (char& c : extension)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension.empty() || extension == ".png") return "PNG";
-  if (extension == ".jpg" || extension == ".jpeg") return "JPEG";
-  if (extension == ".bmp") return "BMP";
-  return nullptr;
+  const char* format = nullptr;
+  if (extension.empty() || extension == ".png") format = "PNG";
+  if (extension == ".jpg" || extension == ".jpeg") format = "JPEG";
+  if (extension == ".bmp") format = "BMP";
+  return format != nullptr && CanEncode(format) ? format : nullptr;
 }
 
 bool UsageError(const std::string& message) {
@@ -104,7 +101,9 @@ bool ParseOptions(const Args& args, RenderOptions& o) {
   if (o.out.empty()) return UsageError("the output file is missing (-o OUT.png)");
   o.format = PictureFormat(PathFromArg(o.out));
   if (o.format == nullptr) {
-    return UsageError("the picture is written as .png, .jpg or .bmp, not '" + o.out + "'");
+    return UsageError(std::string("the picture is written as ") +
+                      (CanEncode("JPEG") ? ".png, .jpg or .bmp" : ".png or .bmp") + ", not '" +
+                      o.out + "'");
   }
   if (o.out == o.trace) return UsageError("the picture and the trace need two outputs");
   return true;
@@ -152,31 +151,6 @@ int CannotWrite(const char* what, const std::string& name) {
   return kExitFailure;
 }
 
-#ifndef _WIN32
-// Qt wants a private runtime folder; without XDG_RUNTIME_DIR it warns and makes a shared one
-// under /tmp. This one lives as long as the command.
-class RuntimeFolder {
- public:
-  RuntimeFolder() {
-    const char* given = std::getenv("XDG_RUNTIME_DIR");
-    if (given != nullptr && *given != '\0') return;
-    std::string pattern = (fs::temp_directory_path() / "vesk-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = pattern;
-    ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-  }
-  ~RuntimeFolder() {
-    std::error_code error;
-    if (!folder_.empty()) fs::remove_all(folder_, error);
-  }
-  RuntimeFolder(const RuntimeFolder&) = delete;
-  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-
- private:
-  fs::path folder_;
-};
-#endif
-
 }  // namespace
 
 int RunRender(const Args& args) {
@@ -197,20 +171,12 @@ int RunRender(const Args& args) {
     if (!trace->is_open()) return CannotWrite("trace", o.trace);
   }
 
-  // Fonts need a GUI application; the offscreen platform needs no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifndef _WIN32
-  const RuntimeFolder runtime;
-#endif
-  int argc = 1;
-  char name[] = "vesk-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  const std::unique_ptr<RenderTarget> surface = MakeRenderTarget(o.width, o.height);
   const TSettings settings = OpenDatFile(ExecutableFolder() / "vesk.dat");
   preview.FirstShow(settings, o.width, o.height);
 
   // The trace goes to its file as the canvas is called, so it is never held in memory.
-  QtCanvas canvas(o.width, o.height);
+  Canvas& canvas = surface->canvas();
   RecordingCanvas recorder(&canvas, trace ? &trace->stream() : nullptr);
   Canvas& target = trace ? static_cast<Canvas&>(recorder) : canvas;
   NoKeyboard keyboard;
@@ -223,11 +189,9 @@ int RunRender(const Args& args) {
   }
   if (trace && !trace->Commit()) return CannotWrite("trace", o.trace);
 
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!canvas.Image().save(&buffer, o.format)) return CannotWrite("picture", o.out);
-  picture.stream().write(bytes.constData(), bytes.size());
+  std::string bytes;
+  if (!surface->Encode(o.format, bytes)) return CannotWrite("picture", o.out);
+  picture.stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!picture.Commit()) return CannotWrite("picture", o.out);
   return kExitOk;
 }

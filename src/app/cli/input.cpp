@@ -20,6 +20,15 @@ fs::path PathFromArg(const std::string& arg) {
 #endif
 }
 
+std::string ArgFromPath(const fs::path& path) {
+#ifdef _WIN32
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+#else
+  return path.string();
+#endif
+}
+
 bool IsStandardStream(const fs::path& path) {
   return path == "-";
 }
@@ -65,7 +74,7 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (!fs::is_regular_file(status)) {
-    std::cerr << "vesk-cli: " << path.string()
+    std::cerr << "vesk-cli: " << ArgFromPath(path)
               << (fs::exists(status) ? ": not a file\n" : ": no such file\n");
     return false;
   }
@@ -77,7 +86,7 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
     return false;
   }
   if (!jg.ReadTempFile(path)) {
-    std::cerr << "vesk-cli: " << path.string()
+    std::cerr << "vesk-cli: " << ArgFromPath(path)
               << ": cannot be read (no access, or not valid text in its encoding)\n";
     return false;
   }

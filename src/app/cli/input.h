@@ -15,6 +15,8 @@ namespace vesk::cli {
 // A path named on the command line, kept as the operating system gave it: on Linux its bytes,
 // whatever their encoding; on Windows the arguments are held as UTF-8.
 std::filesystem::path PathFromArg(const std::string& arg);
+// And back: the text of a path as an argument would give it.
+std::string ArgFromPath(const std::filesystem::path& path);
 
 // Whether a path argument stands for standard input or output.
 bool IsStandardStream(const std::filesystem::path& path);

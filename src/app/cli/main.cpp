@@ -2,11 +2,19 @@
 
 #include <csignal>
 #include <iostream>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/cli/commands.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include "platform/utf8.h"
+#endif
 
 namespace vesk::cli {
 namespace {
@@ -65,7 +73,7 @@ bool IsHelp(std::string_view arg) {
   return arg == "--help" || arg == "-h" || arg == "help";
 }
 
-int Main(std::span<char*> argv) {
+int Main(const std::vector<std::string>& argv) {
   if (argv.size() < 2) {
     PrintHelp(std::cerr);
     return kExitFailure;
@@ -81,7 +89,7 @@ int Main(std::span<char*> argv) {
   }
   for (const Command& c : kCommands) {
     if (word != c.name) continue;
-    Args args(argv.begin() + 2, argv.end());
+    const Args args(argv.begin() + 2, argv.end());
     for (const std::string& arg : args) {
       if (arg == "--help" || arg == "-h") {
         std::cout << "usage: vesk-cli " << c.name << ' ' << c.usage << "\n  " << c.summary
@@ -107,11 +115,32 @@ int Main(std::span<char*> argv) {
 }  // namespace
 }  // namespace vesk::cli
 
+#ifdef _WIN32
+// Windows hands the command line over as UTF-16: the arguments are kept as UTF-8, and paths are
+// made from them as UTF-8. Standard streams carry bytes untranslated, as on Linux: the same text
+// (LF line ends) and pictures on standard output that are not mangled; a console shows UTF-8.
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  const UINT consolePage = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::wstring_view wide(argv[i]);
+    args.push_back(vesk::ToUtf8(std::u16string(wide.begin(), wide.end())));
+  }
+  const int status = vesk::cli::Main(args);
+  if (consolePage != 0) SetConsoleOutputCP(consolePage);
+  return status;
+}
+#else
 int main(int argc, char** argv) {
 #ifdef SIGXFSZ
   // Past a file-size limit a write then fails with an error that is reported, instead of the
   // signal ending the program with a half-written file.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  return vesk::cli::Main(std::span<char*>(argv, argc));
+  return vesk::cli::Main(std::vector<std::string>(argv, argv + argc));
 }
+#endif

@@ -1,0 +1,78 @@
+// The render target of the Linux build: a QtCanvas whose image Qt encodes.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/cli/render_target.h"
+#include "qt/qt_canvas.h"
+
+namespace vesk::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Qt wants a private runtime folder; without XDG_RUNTIME_DIR it warns and makes a shared one
+// under /tmp. This one lives as long as the target.
+class RuntimeFolder {
+ public:
+  RuntimeFolder() {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    if (given != nullptr && *given != '\0') return;
+    std::string pattern = (fs::temp_directory_path() / "vesk-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
+  }
+  ~RuntimeFolder() {
+    std::error_code error;
+    if (!folder_.empty()) fs::remove_all(folder_, error);
+  }
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+ private:
+  fs::path folder_;
+};
+
+class QtRenderTarget final : public RenderTarget {
+ public:
+  QtRenderTarget(int width, int height) : canvas_(width, height) {}
+  Canvas& canvas() override { return canvas_; }
+  bool Encode(std::string_view format, std::string& bytes) override {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    const std::string name(format);
+    if (!canvas_.Image().save(&buffer, name.c_str())) return false;
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return true;
+  }
+
+ private:
+  // Declared in this order so that the application exists while the canvas does.
+  RuntimeFolder runtime_;
+  char name_[9] = "vesk-cli";
+  char* argv_[2] = {name_, nullptr};
+  int argc_ = 1;
+  QGuiApplication app_{argc_, argv_};
+  QtCanvas canvas_;
+};
+
+}  // namespace
+
+bool CanEncode(std::string_view format) {
+  return format == "PNG" || format == "JPEG" || format == "BMP";
+}
+
+std::unique_ptr<RenderTarget> MakeRenderTarget(int width, int height) {
+  // Fonts need a GUI application; the offscreen platform needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<QtRenderTarget>(width, height);
+}
+
+}  // namespace vesk::cli
