@@ -26,7 +26,9 @@ cp -r "$work/env/dosdevices/unc/." "$prefix/dosdevices/unc/"
 "$wine_run" "$prefix" reg add 'HKCR\Jwwin.Document\shell\open\command' /ve \
   /d 'C:\JWW\Jw_win.exe "%1" "%2" "%3" "%4" "%5"' /f >/dev/null
 # The Linux build reads the registry from system.reg, which Wine writes when it goes idle.
-WINEPREFIX="$prefix" "${WINESERVER:-/usr/lib/wine/wineserver}" -w
+wineserver=/usr/lib/wine/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+WINEPREFIX="$prefix" "$wineserver" -w
 
 # A folder and a file name in Japanese: the Windows build receives them as UTF-16.
 japanese="$work/山田/図面～"
