@@ -59,7 +59,8 @@ for input in "${inputs[@]}"; do
 done
 echo "compared list and dump on ${#inputs[@]} inputs: $failures different"
 
-# render: the pictures match but for a few pixels. Texts are rasterised by two font engines (Qt's
+# render: both builds make the same canvas calls (the traces agree byte for byte), and the
+# pictures match but for a few pixels. Texts are rasterised by two font engines (Qt's
 # unhinted glyphs with grey edges, GDI's hinted ones), which accounts for nearly all the
 # differences; hatch brushes and lines whose pixels tie between two rows add a few more. Seen on
 # these inputs: 3,305 to 13,799 of 480,000 pixels (0.7 to 2.9 %). A picture that lost its grid,
@@ -67,8 +68,15 @@ echo "compared list and dump on ${#inputs[@]} inputs: $failures different"
 limit=$((800 * 600 * 4 / 100))
 render_failures=0
 for input in "$source/examples/JWC_TEMP.TXT" "$source"/tests/fixtures/host/*.txt; do
-  WINEPREFIX="$prefix" "$linux" render "$input" -o "$work/linux.png"
-  "$wine_run" "$prefix" "$exe" render "Z:$input" -o "Z:$work/windows.png"
+  WINEPREFIX="$prefix" "$linux" render "$input" --search -o "$work/linux.png" \
+    --trace "$work/linux.txt"
+  "$wine_run" "$prefix" "$exe" render "Z:$input" --search -o "Z:$work/windows.png" \
+    --trace "Z:$work/windows.txt"
+  if ! cmp -s "$work/linux.txt" "$work/windows.txt"; then
+    echo "DIFFERENT: render --trace ${input#"$source"/}"
+    diff "$work/linux.txt" "$work/windows.txt" | head -10 || true
+    render_failures=$((render_failures + 1))
+  fi
   differ=$(compare -metric AE "$work/linux.png" "$work/windows.png" null: 2>&1 || true)
   echo "render ${input#"$source"/}: $differ pixels differ"
   if ! [ "$differ" -le "$limit" ] 2>/dev/null; then
