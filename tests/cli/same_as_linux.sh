@@ -25,6 +25,15 @@ cp -r "$work/env/dosdevices/unc/." "$prefix/dosdevices/unc/"
 "$wine_run" "$prefix" reg add 'HKCR\.jww' /ve /d Jwwin.Document /f >/dev/null
 "$wine_run" "$prefix" reg add 'HKCR\Jwwin.Document\shell\open\command' /ve \
   /d 'C:\JWW\Jw_win.exe "%1" "%2" "%3" "%4" "%5"' /f >/dev/null
+# Some of the pictures that the host samples name, among them one in the folder whose "～" is
+# CP932's 81 60 (U+FF5E); the relative ones stay missing.
+img="$prefix/drive_c/work/img"
+mkdir -p "$img/imgtest～分離画像"
+echo placeholder >"$img/pic_abs.bmp"
+echo placeholder >"$img/imgtest～分離画像/C__work_img_pic_abs_bmp.bmp"
+for pack in "$prefix"/drive_c/jww/autosave/*-001; do
+  echo placeholder >"$pack/C__work_img_pic_abs_bmp.bmp"
+done
 # The Linux build reads the registry from system.reg, which Wine writes when it goes idle.
 wineserver=/usr/lib/wine/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
@@ -57,6 +66,11 @@ for input in "${inputs[@]}"; do
   same_output list list --labels
   same_output dump dump
 done
+found='C:\work\img\imgtest～分離画像\C__work_img_pic_abs_bmp.bmp　○'
+if ! grep -qF "$found" <("$wine_run" "$prefix" "$exe" list "Z:$source/tests/fixtures/host/images-unpacked.txt"); then
+  echo "NOT FOUND: $found"
+  failures=$((failures + 1))
+fi
 echo "compared list and dump on ${#inputs[@]} inputs: $failures different"
 
 # render: both builds make the same canvas calls (the traces agree byte for byte), and the
