@@ -25,8 +25,19 @@ cp -r "$work/env/dosdevices/unc/." "$prefix/dosdevices/unc/"
 "$wine_run" "$prefix" reg add 'HKCR\.jww' /ve /d Jwwin.Document /f >/dev/null
 "$wine_run" "$prefix" reg add 'HKCR\Jwwin.Document\shell\open\command' /ve \
   /d 'C:\JWW\Jw_win.exe "%1" "%2" "%3" "%4" "%5"' /f >/dev/null
+# Some of the pictures that the host samples name, among them one in the folder whose "～" is
+# CP932's 81 60 (U+FF5E); the relative ones stay missing.
+img="$prefix/drive_c/work/img"
+mkdir -p "$img/imgtest～分離画像"
+echo placeholder >"$img/pic_abs.bmp"
+echo placeholder >"$img/imgtest～分離画像/C__work_img_pic_abs_bmp.bmp"
+for pack in "$prefix"/drive_c/jww/autosave/*-001; do
+  echo placeholder >"$pack/C__work_img_pic_abs_bmp.bmp"
+done
 # The Linux build reads the registry from system.reg, which Wine writes when it goes idle.
-WINEPREFIX="$prefix" "${WINESERVER:-/usr/lib/wine/wineserver}" -w
+wineserver=/usr/lib/wine/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+WINEPREFIX="$prefix" "$wineserver" -w
 
 # A folder and a file name in Japanese: the Windows build receives them as UTF-16.
 japanese="$work/山田/図面～"
@@ -55,9 +66,15 @@ for input in "${inputs[@]}"; do
   same_output list list --labels
   same_output dump dump
 done
+found='C:\work\img\imgtest～分離画像\C__work_img_pic_abs_bmp.bmp　○'
+if ! grep -qF "$found" <("$wine_run" "$prefix" "$exe" list "Z:$source/tests/fixtures/host/images-unpacked.txt"); then
+  echo "NOT FOUND: $found"
+  failures=$((failures + 1))
+fi
 echo "compared list and dump on ${#inputs[@]} inputs: $failures different"
 
-# render: the pictures match but for a few pixels. Texts are rasterised by two font engines (Qt's
+# render: both builds make the same canvas calls (the traces agree byte for byte), and the
+# pictures match but for a few pixels. Texts are rasterised by two font engines (Qt's
 # unhinted glyphs with grey edges, GDI's hinted ones), which accounts for nearly all the
 # differences; hatch brushes and lines whose pixels tie between two rows add a few more. Seen on
 # these inputs: 3,305 to 13,799 of 480,000 pixels (0.7 to 2.9 %). A picture that lost its grid,
@@ -65,8 +82,15 @@ echo "compared list and dump on ${#inputs[@]} inputs: $failures different"
 limit=$((800 * 600 * 4 / 100))
 render_failures=0
 for input in "$source/examples/JWC_TEMP.TXT" "$source"/tests/fixtures/host/*.txt; do
-  WINEPREFIX="$prefix" "$linux" render "$input" -o "$work/linux.png"
-  "$wine_run" "$prefix" "$exe" render "Z:$input" -o "Z:$work/windows.png"
+  WINEPREFIX="$prefix" "$linux" render "$input" --search -o "$work/linux.png" \
+    --trace "$work/linux.txt"
+  "$wine_run" "$prefix" "$exe" render "Z:$input" --search -o "Z:$work/windows.png" \
+    --trace "Z:$work/windows.txt"
+  if ! cmp -s "$work/linux.txt" "$work/windows.txt"; then
+    echo "DIFFERENT: render --trace ${input#"$source"/}"
+    diff "$work/linux.txt" "$work/windows.txt" | head -10 || true
+    render_failures=$((render_failures + 1))
+  fi
   differ=$(compare -metric AE "$work/linux.png" "$work/windows.png" null: 2>&1 || true)
   echo "render ${input#"$source"/}: $differ pixels differ"
   if ! [ "$differ" -le "$limit" ] 2>/dev/null; then
