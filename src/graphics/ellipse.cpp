@@ -7,6 +7,21 @@ namespace vesk {
 TiltFrame::TiltFrame(double cx, double cy, double tilt)
     : cx_(cx), cy_(cy), c_(std::cos(tilt)), s_(std::sin(tilt)) {}
 
+const std::array<CosSin, kCurveSteps + 1>& WholeCurveAngles() {
+  static const std::array<CosSin, kCurveSteps + 1> table = [] {
+    // pi / 36: five degrees.
+    constexpr double kStep = 0.08726646259971647;
+    std::array<CosSin, kCurveSteps + 1> a{};
+    double angle = 0.0;
+    for (CosSin& p : a) {
+      p = {std::cos(angle), std::sin(angle)};
+      angle += kStep;
+    }
+    return a;
+  }();
+  return table;
+}
+
 TGraph_Point EllipsePoint(const TEllipseArc& e, double a) {
   return TiltFrame(e.cx, e.cy, e.ka).OnEllipse(e.r, e.he, std::cos(a), std::sin(a));
 }

@@ -3,6 +3,8 @@
 // the extents, the marks and the picker.
 #pragma once
 
+#include <array>
+
 #include "data/records.h"
 #include "graphics/geometry.h"
 
@@ -43,6 +45,19 @@ class TiltFrame {
   double c_;
   double s_;
 };
+
+// Curves are flattened into this many steps.
+inline constexpr int kCurveSteps = 72;
+
+struct CosSin {
+  double c;
+  double s;
+};
+
+// The cosines and sines of the parameters of a whole curve: from 0 in steps of five degrees,
+// advanced by addition, kCurveSteps + 1 of them (the last one back at the start). They are the
+// same for every curve, so they are taken once.
+const std::array<CosSin, kCurveSteps + 1>& WholeCurveAngles();
 
 // The point of the ellipse at parameter a.
 TGraph_Point EllipsePoint(const TEllipseArc& e, double a);

@@ -11,7 +11,6 @@ namespace vesk {
 
 namespace {
 
-constexpr int kChords = 72;
 constexpr double kMaxPolygonEdgePixels = 10000.0;
 
 int ViewOutCode(const TViewWindow& v, double x, double y) {
@@ -40,35 +39,12 @@ template <class Angle>
 void DrawChords(TDrawTarget& t, double cx, double cy, double r, double he, double ka, Angle angle) {
   const TiltFrame frame(cx, cy, ka);
   TGraph_Point prev;
-  for (int i = 0; i <= kChords; ++i) {
+  for (int i = 0; i <= kCurveSteps; ++i) {
     const auto [ca, sa] = angle(i);
     const TGraph_Point p = frame.OnEllipse(r, he, ca, sa);
     if (i > 0) DrawWorldLine(t, prev.x, prev.y, p.x, p.y);
     prev = p;
   }
-}
-
-struct CosSin {
-  double c;
-  double s;
-};
-
-// The parameters of a whole ellipse run from 0 in steps of five degrees,
-// advanced by addition; they are the same for every ellipse, so their cosines
-// and sines are taken once.
-const std::array<CosSin, kChords + 1>& WholeEllipseAngles() {
-  static const std::array<CosSin, kChords + 1> table = [] {
-    // pi / 36: five degrees.
-    constexpr double kStep = 0.08726646259971647;
-    std::array<CosSin, kChords + 1> a{};
-    double angle = 0.0;
-    for (CosSin& p : a) {
-      p = {std::cos(angle), std::sin(angle)};
-      angle += kStep;
-    }
-    return a;
-  }();
-  return table;
 }
 
 }  // namespace
@@ -80,13 +56,13 @@ void DrawWorldLine(TDrawTarget& t, double x1, double y1, double x2, double y2) {
 }
 
 void DrawWorldEllipse(TDrawTarget& t, double cx, double cy, double r, double he, double ka) {
-  const std::array<CosSin, kChords + 1>& angles = WholeEllipseAngles();
+  const std::array<CosSin, kCurveSteps + 1>& angles = WholeCurveAngles();
   DrawChords(t, cx, cy, r, he, ka, [&angles](int i) { return angles[i]; });
 }
 
 void DrawWorldArc(TDrawTarget& t, double cx, double cy, double r, double he, double ka, double sa,
                   double da) {
-  const double step = da / kChords;
+  const double step = da / kCurveSteps;
   double a = sa;
   DrawChords(t, cx, cy, r, he, ka, [&a, step](int) {
     const CosSin p{std::cos(a), std::sin(a)};

@@ -3,6 +3,7 @@
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -81,6 +82,49 @@ Qt::BrushStyle ToQt(BrushStyle s) {
   return Qt::NoBrush;
 }
 
+int Sign(int v) {
+  return (v > 0) - (v < 0);
+}
+
+// The points as a polygon. With `dropRepeats`, a point equal to the one before is left out,
+// except in the run that ends the list: a curve flattened into many steps repeats a pixel often
+// when it is small on screen, and the painter's cost grows with the edges. Dropping such repeats
+// leaves the painter's pixels as they are with a solid or clear pen (not with a dotted one, whose
+// pattern they shift, and not at the end, where the painter closes its outline). At least two
+// points are kept.
+QPolygon ToPolygon(std::span<const PixelPoint> points, bool dropRepeats) {
+  std::size_t tail = points.size() - 1;
+  while (tail > 0 && points[tail - 1] == points.back())
+    --tail;
+  QPolygon poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const QPoint q(points[i].x, points[i].y);
+    if (!dropRepeats || i >= tail || poly.isEmpty() || poly.constLast() != q) poly.append(q);
+  }
+  if (poly.size() < 2) poly.append(poly.constFirst());
+  return poly;
+}
+
+// Qt's raster engine may return from drawing with the upper halves of the AVX registers still in
+// use. Until they are cleared, every call from ordinary SSE code into AVX code (the math
+// library's sin and cos on current processors) pays for a switch of the register state: about
+// 200 ns per sine and cosine here against 12 ns, which made curves and solids drawn after
+// anything else several times slower. Clearing them after each drawing call costs one
+// instruction.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+__attribute__((target("avx"))) void ZeroUpperHalves() {
+  __builtin_ia32_vzeroupper();
+}
+
+void AfterPainting() {
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) ZeroUpperHalves();
+}
+#else
+void AfterPainting() {}
+#endif
+
 // Corners of a rectangle are pulled in to this distance outside the image;
 // the visible part stays the same and nothing overflows.
 constexpr long long kMargin = 1 << 16;
@@ -131,6 +175,7 @@ void QtCanvas::Prepare() {
   if (!thin.isEmpty()) pen.setDashPattern(thin);
   painter_.setPen(pen);
   painter_.setBrush(QBrush(ToQColor(brushColor()), ToQt(brushStyle())));
+  textState_.pen = false;
   painter_.setCompositionMode(penMode() == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
                                                         : QPainter::CompositionMode_SourceOver);
   MarkTaken();
@@ -152,10 +197,30 @@ QRgb* QtCanvas::PixelAt(QPoint p) const {
   return reinterpret_cast<QRgb*>(bits_ + p.y() * bytesPerLine_) + p.x();
 }
 
+bool QtCanvas::LineToDirectly(QPoint to) {
+  if (penWidth() > 1 || penStyle() != PenStyle::Solid || penMode() != PenMode::Copy) return false;
+  const int dx = to.x() - position_.x();
+  const int dy = to.y() - position_.y();
+  if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) return false;
+  QRgb* const start = PixelAt(position_);
+  QRgb* const end = PixelAt(to);
+  if (start == nullptr || end == nullptr) return false;
+  const int n = std::max(std::abs(dx), std::abs(dy));
+  const qsizetype step = Sign(dy) * (bytesPerLine_ / 4) + Sign(dx);
+  const QRgb pen = ToQRgb(penColor());
+  for (int k = 1; k < n; ++k)
+    start[k * step] = pen;
+  // The painter covers the run from its end with the smaller x (the smaller y for a vertical
+  // line) and leaves out the other end; LineTo then moves a drawn end pixel to the start.
+  const bool startFirst = dx > 0 || (dx == 0 && dy > 0);
+  if (startFirst || *end != pen) *start = pen;
+  return true;
+}
+
 void QtCanvas::LineTo(int x, int y) {
   const QPoint to(x, y);
   // A line to the current position has no pixels once its end is left out.
-  if (to != position_) {
+  if (to != position_ && !LineToDirectly(to)) {
     Prepare();
     // The painter draws a thin line that runs backwards along its longer
     // axis from its end pixel, leaving out its start pixel. The start pixel
@@ -167,6 +232,7 @@ void QtCanvas::LineTo(int x, int y) {
     const QRgb startBefore = start != nullptr ? *start : 0;
     const QRgb endBefore = end != nullptr ? *end : 0;
     painter_.drawLine(position_, to);
+    AfterPainting();
     if (start != nullptr && end != nullptr && *start == startBefore && *end != endBefore) {
       const QRgb drawn = *end;
       *start = penMode() == PenMode::Xor ? startBefore ^ ((drawn ^ endBefore) & 0x00FFFFFF) : drawn;
@@ -200,37 +266,32 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     // The outline runs along the outermost pixels of the covered area.
     const QPoint corners[4] = {inside.topLeft(), inside.topRight(), inside.bottomRight(),
                                inside.bottomLeft()};
-    painter_.save();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolygon(corners, 4);
-    painter_.restore();
+    MarkStale();
   }
+  AfterPainting();
 }
 
 void QtCanvas::Polyline(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
   Prepare();
-  QPolygon poly(static_cast<int>(points.size()));
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
-  }
-  painter_.drawPolyline(poly);
+  painter_.drawPolyline(ToPolygon(points, !PatternedPen()));
+  AfterPainting();
 }
 
 void QtCanvas::Polygon(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
   Prepare();
-  QPolygon poly(static_cast<int>(points.size()));
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
-  }
-  painter_.drawPolygon(poly, Qt::OddEvenFill);
+  painter_.drawPolygon(ToPolygon(points, !PatternedPen()), Qt::OddEvenFill);
+  AfterPainting();
 }
 
 void QtCanvas::TextOut(int x, int y, const FontRequest& font, Color color,
                        std::u16string_view text) {
   UseCopyMode();
-  DrawRequestedText(painter_, x, y, font, ToQColor(color), text);
+  DrawRequestedText(painter_, textState_, x, y, font, ToQColor(color), text);
+  AfterPainting();
 }
 
 TextSize QtCanvas::TextExtent(const FontRequest& font, std::u16string_view text) {
@@ -247,6 +308,7 @@ void QtCanvas::DrawBitmap(int x, int y, int w, int h, std::span<const Color> pix
   }
   UseCopyMode();
   painter_.drawImage(x, y, block);
+  AfterPainting();
 }
 
 }  // namespace vesk

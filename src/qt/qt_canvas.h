@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "graphics/held_state_canvas.h"
+#include "qt/qt_font.h"
 
 namespace vesk {
 
@@ -42,6 +43,14 @@ class QtCanvas final : public HeldStateCanvas {
  private:
   // The pixel at p, or null outside the image.
   QRgb* PixelAt(QPoint p) const;
+  // Draws the line from the current position to `to` as LineTo does, writing the pixels itself
+  // for a solid one-pixel pen in copy mode when the line is horizontal, vertical or diagonal and
+  // both ends lie in the image: the painter's set-up for each line costs far more than the few
+  // pixels of the short chords that curves are made of. False when it drew nothing.
+  bool LineToDirectly(QPoint to);
+  bool PatternedPen() const {
+    return penStyle() != PenStyle::Solid && penStyle() != PenStyle::Clear;
+  }
   // Hands pen, brush and mode to the painter when they changed since the
   // last drawing call.
   void Prepare();
@@ -54,6 +63,7 @@ class QtCanvas final : public HeldStateCanvas {
   // The image's pixels, for writing single pixels without the painter.
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
+  PainterTextState textState_;
   QPoint position_;
 };
 

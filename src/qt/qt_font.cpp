@@ -1,8 +1,10 @@
 #include "qt/qt_font.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
+#include <QTextLayout>
 #include <cmath>
 
 #include "render/text_units.h"
@@ -78,6 +80,8 @@ const FaceMetrics& MetricsOf(const QString& family) {
 // that font's pixels to the requested cell height and average width.
 struct ResolvedFont {
   QFont font;
+  // Tells resolved fonts apart for PainterTextState; 0 is never used.
+  quint64 serial = 0;
   double scaleX = 1;
   double scaleY = 1;
   double ascent = 0;    // baseline below the cell top, in font pixels
@@ -127,8 +131,10 @@ const ResolvedFont& ResolveCached(const FontRequest& request) {
   thread_local FontRequest lastRequest;
   thread_local ResolvedFont last;
   thread_local bool valid = false;
+  thread_local quint64 serial = 0;
   if (!valid || !SameRequest(request, lastRequest)) {
     last = Resolve(request);
+    last.serial = ++serial;
     lastRequest = request;
     valid = true;
   }
@@ -137,6 +143,32 @@ const ResolvedFont& ResolveCached(const FontRequest& request) {
 
 QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct RunKey {
+  QFont font;
+  QString text;
+  friend bool operator==(const RunKey&, const RunKey&) = default;
+};
+
+size_t qHash(const RunKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.font, key.text);
+}
+
+// The glyph runs of the text in the font, placed from the start of its baseline.
+QList<QGlyphRun> LayOutRuns(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = layout.glyphRuns();
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& p : positions)
+      p.ry() -= line.ascent();
+    run.setPositions(positions);
+  }
+  return runs;
 }
 
 // Full-width characters that lie along a vertical line instead of standing
@@ -177,6 +209,24 @@ void DrawVertical(QPainter& painter, const ResolvedFont& r, std::u16string_view 
 
 }  // namespace
 
+void DrawTextLikeQt(QPainter& painter, const QFont& font, QPointF position, const QString& text) {
+  if (text.size() > 2 || font.underline() || font.strikeOut()) {
+    painter.drawText(position, text);
+    return;
+  }
+  // Bounded: a drawing has few distinct glyphs in few sizes, but nothing stops it having many.
+  constexpr qsizetype kMaxRuns = 8192;
+  thread_local QHash<RunKey, QList<QGlyphRun>> cache;
+  RunKey key{font, text};
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    if (cache.size() >= kMaxRuns) cache.clear();
+    it = cache.insert(key, LayOutRuns(font, text));
+  }
+  for (const QGlyphRun& run : *it)
+    painter.drawGlyphRun(position, run);
+}
+
 QString FamilyOfFace(std::u16string_view face) {
   const QString name = ToQString(face);
   for (const Alias& alias : kAliases) {
@@ -187,25 +237,34 @@ QString FamilyOfFace(std::u16string_view face) {
   return QString::fromLatin1(kFallbackFamily);
 }
 
-void DrawRequestedText(QPainter& painter, int x, int y, const FontRequest& font,
-                       const QColor& color, std::u16string_view text) {
+void DrawRequestedText(QPainter& painter, PainterTextState& state, int x, int y,
+                       const FontRequest& font, const QColor& color, std::u16string_view text) {
   const ResolvedFont& r = ResolveCached(font);
   int escapement = font.escapement % 3600;
   if (escapement < 0) escapement += 3600;
-  painter.save();
-  painter.setFont(r.font);
-  painter.setPen(color);
-  painter.setBrush(Qt::NoBrush);
-  painter.setBackgroundMode(Qt::TransparentMode);
+  // Handing the painter a font makes it look the font up again at the next text, which costs
+  // more than the glyph: the font stays set for the following glyphs of the same request.
+  if (state.font != r.serial) {
+    painter.setFont(r.font);
+    state.font = r.serial;
+  }
+  if (!state.pen || state.penColor != color) {
+    painter.setPen(color);
+    painter.setBrush(Qt::NoBrush);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    state.pen = true;
+    state.penColor = color;
+  }
+  painter.resetTransform();
   painter.translate(x, y);
   painter.rotate(-escapement / 10.0);
   painter.scale(r.scaleX, r.scaleY);
   if (r.vertical) {
     DrawVertical(painter, r, text);
   } else {
-    painter.drawText(QPointF(0, r.ascent), ToQString(text));
+    DrawTextLikeQt(painter, r.font, QPointF(0, r.ascent), ToQString(text));
   }
-  painter.restore();
+  painter.resetTransform();
 }
 
 TextSize MeasureRequestedText(const FontRequest& font, std::u16string_view text) {

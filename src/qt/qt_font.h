@@ -19,10 +19,26 @@ namespace vesk {
 // "ＭＳ Ｐ明朝" IPAPMincho (and their Latin names); any other face IPAGothic.
 QString FamilyOfFace(std::u16string_view face);
 
+// What DrawRequestedText last gave a painter, so that the glyphs of a text set it up once: one
+// per painter, starting empty. Whoever else sets the painter's pen or brush clears `pen`;
+// nothing else may set its font.
+struct PainterTextState {
+  quint64 font = 0;
+  bool pen = false;
+  QColor penColor;
+};
+
 // Writes the text with the top-left corner of its first cell at (x, y), on a
-// transparent background. The painter's state is restored afterwards.
-void DrawRequestedText(QPainter& painter, int x, int y, const FontRequest& font,
-                       const QColor& color, std::u16string_view text);
+// transparent background. Afterwards the painter has the identity transform, no brush, a pen
+// of the text's colour and the text's font, which `state` remembers.
+void DrawRequestedText(QPainter& painter, PainterTextState& state, int x, int y,
+                       const FontRequest& font, const QColor& color, std::u16string_view text);
+
+// Draws the text with its baseline starting at `position`, with the pixels that
+// painter.drawText gives when `font` is the painter's font. Texts of one character, as the
+// drawers write them, are drawn from glyph runs kept per font and text, which skips the shaping
+// of the text: the larger part of the cost of a glyph.
+void DrawTextLikeQt(QPainter& painter, const QFont& font, QPointF position, const QString& text);
 
 // Width of the text along its line and the cell height, in pixels.
 TextSize MeasureRequestedText(const FontRequest& font, std::u16string_view text);

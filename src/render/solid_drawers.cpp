@@ -1,5 +1,6 @@
 #include "render/solid_drawers.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -13,7 +14,7 @@ namespace vesk {
 
 namespace {
 
-constexpr int kArcSteps = 72;
+constexpr int kArcSteps = kCurveSteps;
 
 // Colour number 10 means the solid carries its own colour value.
 void SetSolidColors(TDrawTarget& t, int col, int color) {
@@ -50,9 +51,11 @@ void AddArcPoints(TDrawTarget& t, const TiltFrame& frame, double r, double he, d
   AddCurvePoints(t, frame, r, he, sa, da / kArcSteps, kArcSteps + 1);
 }
 
-// Points of the whole curve at 0, 5, 10 ... degrees.
+// The first count points of the whole curve, at 0, 5, 10 ... degrees.
 void AddWholeCurve(TDrawTarget& t, const TiltFrame& frame, double r, double he, int count) {
-  AddCurvePoints(t, frame, r, he, 0.0, kPi / 36.0, count);
+  const std::array<CosSin, kCurveSteps + 1>& angles = WholeCurveAngles();
+  for (int i = 0; i < count; ++i)
+    t.WorldPts.push_back(frame.OnEllipse(r, he, angles[i].c, angles[i].s));
 }
 
 bool IsCode(double code, double v) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "qt/qt_canvas.h"
@@ -189,6 +193,58 @@ TEST(QtFontTest, ProportionalFacesMeasureEachCharacter) {
   // The fixed-pitch face sets every half-width character in half the cell.
   EXPECT_EQ(MeasureRequestedText(Request(-400), u"i").width, 200);
   EXPECT_EQ(MeasureRequestedText(Request(-400), u"W").width, 200);
+}
+
+// Glyphs come from kept glyph runs instead of the painter's text drawing: the pixels must be the
+// painter's, in every face, size, style, turn and stretch, the first time and from the cache.
+TEST(QtFontTest, KeptGlyphRunsLeaveThePaintersPixels) {
+  const QString texts[] = {"A",
+                           "g",
+                           "^",
+                           "@",
+                           "\\",
+                           ",",
+                           "j",
+                           "W",
+                           QString::fromUtf8("部"),
+                           QString::fromUtf8("ー"),
+                           QString::fromUtf8("\xF0\xA0\x80\x8B"),
+                           "AB"};
+  const char* const families[] = {"IPAGothic", "IPAMincho", "IPAPGothic", "IPAPMincho"};
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> turn(0, 360), stretch(0.3, 2.5), place(20, 100);
+  for (int trial = 0; trial < 1500; ++trial) {
+    QFont font(families[trial % 4]);
+    font.setPixelSize(1 + static_cast<int>(rng() % 40));
+    font.setWeight(trial % 5 == 0 ? QFont::Bold : QFont::Normal);
+    font.setItalic(trial % 7 == 0);
+    font.setUnderline(trial % 11 == 0);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QString& text = texts[rng() % std::size(texts)];
+    const double angle = trial % 3 == 0 ? 0 : trial % 3 == 1 ? 90.0 * (rng() % 4) : turn(rng);
+    const double sx = stretch(rng), sy = trial % 4 == 0 ? sx : stretch(rng);
+    const QPointF at(place(rng), place(rng));
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+
+    QImage expected(128, 128, QImage::Format_RGB32), drawn(128, 128, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    drawn.fill(Qt::white);
+    for (QImage* image : {&expected, &drawn}) {
+      QPainter p(image);
+      p.setFont(font);
+      p.setPen(QColor(0, 0, 255));
+      p.translate(at);
+      p.rotate(-angle);
+      p.scale(sx, sy);
+      const QPointF baseline(0, QFontMetricsF(font).ascent());
+      if (image == &expected) {
+        p.drawText(baseline, text);
+      } else {
+        DrawTextLikeQt(p, font, baseline, text);
+      }
+    }
+    ASSERT_EQ(drawn, expected);
+  }
 }
 
 }  // namespace
