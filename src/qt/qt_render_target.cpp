@@ -43,6 +43,8 @@ class QtRenderTarget final : public RenderTarget {
  public:
   QtRenderTarget(int width, int height) : canvas_(width, height) {}
   Canvas& canvas() override { return canvas_; }
+  // Whether the image could not be allocated.
+  bool Empty() const { return canvas_.Image().isNull(); }
   bool Encode(std::string_view format, std::string& bytes) override {
     QByteArray data;
     QBuffer buffer(&data);
@@ -72,7 +74,9 @@ bool CanEncode(std::string_view format) {
 std::unique_ptr<RenderTarget> MakeRenderTarget(int width, int height) {
   // Fonts need a GUI application; the offscreen platform needs no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  return std::make_unique<QtRenderTarget>(width, height);
+  auto target = std::make_unique<QtRenderTarget>(width, height);
+  if (target->Empty()) return nullptr;
+  return target;
 }
 
 }  // namespace vesk::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -198,6 +199,10 @@ GdiCanvas::GdiCanvas(int width, int height)
   dc_ = CreateCompatibleDC(nullptr);
   void* bits = nullptr;
   bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap_ == nullptr) {
+    DeleteDC(dc_);
+    throw std::bad_alloc();
+  }
   bits_ = static_cast<std::uint32_t*>(bits);
   oldBitmap_ = SelectObject(dc_, bitmap_);
   std::fill_n(bits_, std::size_t(width_) * height_, 0x00FFFFFFu);

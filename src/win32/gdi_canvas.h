@@ -16,7 +16,7 @@ namespace vesk {
 
 class GdiCanvas final : public HeldStateCanvas {
  public:
-  // A width x height picture, filled white.
+  // A width x height picture, filled white; throws std::bad_alloc when GDI cannot make it.
   GdiCanvas(int width, int height);
   GdiCanvas(const GdiCanvas&) = delete;
   GdiCanvas& operator=(const GdiCanvas&) = delete;

@@ -1,6 +1,8 @@
 // The render target of the Windows build: a GdiCanvas written as PNG or BMP by our own encoders
 // (no image library is linked into the static executable).
 
+#include <new>
+
 #include "app/cli/render_target.h"
 #include "graphics/picture_file.h"
 #include "win32/gdi_canvas.h"
@@ -36,7 +38,11 @@ bool CanEncode(std::string_view format) {
 }
 
 std::unique_ptr<RenderTarget> MakeRenderTarget(int width, int height) {
-  return std::make_unique<GdiRenderTarget>(width, height);
+  try {
+    return std::make_unique<GdiRenderTarget>(width, height);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 }  // namespace vesk::cli

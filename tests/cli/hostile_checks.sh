@@ -53,6 +53,16 @@ expect_status "render under a file-size limit" 2 bash -c "ulimit -f 8; exec \"\$
 ls | grep -q 'tmp-' && fail "a failed write left a temporary file: $(ls)"
 grep -q 'cannot write the' err.txt || fail "a failed write is not reported: $(cat err.txt)"
 
+# A picture too large for the memory there is: a message and status 2, no picture, no crash.
+# (AddressSanitizer reserves far more address space than any limit leaves: not under it.)
+if ! grep -q __asan_init "$cli"; then
+  expect_status "render without memory for the picture" 2 bash -c "ulimit -v 800000; exec \"\$0\" \"\$@\"" \
+    "$cli" render in.txt --size 16384x16384 -o big.png
+  grep -q 'not enough memory for a picture of 16384x16384' err.txt ||
+    fail "a picture without memory is not reported: $(cat err.txt)"
+  [ -e big.png ] && fail "a picture without memory was written"
+fi
+
 # The exchange file is never written, whatever name leads to it.
 ln -s in.txt link.txt
 expect_status "trace over the exchange file" 2 "$cli" render link.txt -o o.png --trace in.txt

@@ -172,6 +172,11 @@ int RunRender(const Args& args) {
   }
 
   const std::unique_ptr<RenderTarget> surface = MakeRenderTarget(o.width, o.height);
+  if (!surface) {
+    std::cerr << "vesk-cli: render: not enough memory for a picture of " << o.width << "x"
+              << o.height << " pixels\n";
+    return kExitFailure;
+  }
   const TSettings settings = OpenDatFile(ExecutableFolder() / "vesk.dat");
   preview.FirstShow(settings, o.width, o.height);
 

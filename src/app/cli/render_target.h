@@ -23,7 +23,7 @@ class RenderTarget {
 // Whether this build writes pictures in `format`.
 bool CanEncode(std::string_view format);
 
-// A white width x height surface, ready for drawing.
+// A white width x height surface, ready for drawing; null when its pixels cannot be had.
 std::unique_ptr<RenderTarget> MakeRenderTarget(int width, int height);
 
 }  // namespace vesk::cli
