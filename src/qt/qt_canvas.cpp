@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/vector_state.h"
 #include "qt/qt_font.h"
 
 namespace vesk {
@@ -105,25 +106,6 @@ QPolygon ToPolygon(std::span<const PixelPoint> points, bool dropRepeats) {
   if (poly.size() < 2) poly.append(poly.constFirst());
   return poly;
 }
-
-// Qt's raster engine may return from drawing with the upper halves of the AVX registers still in
-// use. Until they are cleared, every call from ordinary SSE code into AVX code (the math
-// library's sin and cos on current processors) pays for a switch of the register state: about
-// 200 ns per sine and cosine here against 12 ns, which made curves and solids drawn after
-// anything else several times slower. Clearing them after each drawing call costs one
-// instruction.
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-__attribute__((target("avx"))) void ZeroUpperHalves() {
-  __builtin_ia32_vzeroupper();
-}
-
-void AfterPainting() {
-  static const bool avx = __builtin_cpu_supports("avx");
-  if (avx) ZeroUpperHalves();
-}
-#else
-void AfterPainting() {}
-#endif
 
 // Corners of a rectangle are pulled in to this distance outside the image;
 // the visible part stays the same and nothing overflows.
@@ -233,7 +215,7 @@ void QtCanvas::LineTo(int x, int y) {
     const QRgb startBefore = start != nullptr ? *start : 0;
     const QRgb endBefore = end != nullptr ? *end : 0;
     painter_.drawLine(position_, to);
-    AfterPainting();
+    ClearUpperVectorState();
     if (start != nullptr && end != nullptr && *start == startBefore && *end != endBefore) {
       const QRgb drawn = *end;
       *start = penMode() == PenMode::Xor ? startBefore ^ ((drawn ^ endBefore) & 0x00FFFFFF) : drawn;
@@ -271,28 +253,28 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     painter_.drawPolygon(corners, 4);
     MarkStale();
   }
-  AfterPainting();
+  ClearUpperVectorState();
 }
 
 void QtCanvas::Polyline(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
   Prepare();
   painter_.drawPolyline(ToPolygon(points, !PatternedPen()));
-  AfterPainting();
+  ClearUpperVectorState();
 }
 
 void QtCanvas::Polygon(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
   Prepare();
   painter_.drawPolygon(ToPolygon(points, !PatternedPen()), Qt::OddEvenFill);
-  AfterPainting();
+  ClearUpperVectorState();
 }
 
 void QtCanvas::TextOut(int x, int y, const FontRequest& font, Color color,
                        std::u16string_view text) {
   UseCopyMode();
   DrawRequestedText(painter_, textState_, x, y, font, ToQColor(color), text);
-  AfterPainting();
+  ClearUpperVectorState();
 }
 
 TextSize QtCanvas::TextExtent(const FontRequest& font, std::u16string_view text) {
@@ -309,7 +291,7 @@ void QtCanvas::DrawBitmap(int x, int y, int w, int h, std::span<const Color> pix
   }
   UseCopyMode();
   painter_.drawImage(x, y, block);
-  AfterPainting();
+  ClearUpperVectorState();
 }
 
 }  // namespace vesk

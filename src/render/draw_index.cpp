@@ -7,6 +7,7 @@
 
 #include "data/group_scale.h"
 #include "graphics/ellipse.h"
+#include "platform/vector_state.h"
 #include "render/text_draw.h"
 #include "search/image_ref.h"
 
@@ -276,6 +277,7 @@ void TListIndex::MarkNode(const Box& r, int level, int node) const {
 }
 
 void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
+  ClearUpperVectorState();
   int lastImage = -1;
   for (int i = jg.EntTextN - 1; i >= 0 && lastImage < 0; --i) {
     if (IsDrawableImageRef(jg.EntText[i].st)) lastImage = i;

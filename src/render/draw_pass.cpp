@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/vector_state.h"
 #include "render/image_drawer.h"
 #include "render/shape_drawers.h"
 #include "render/solid_drawers.h"
@@ -67,6 +68,7 @@ class ListWalker {
 
 void GLDrawALL_Vesk(TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
                     const TextVarContext& textVars, const TDrawIndex* index) {
+  ClearUpperVectorState();
   jg.b_out1 = 0;
   const auto check = [&keyboard] { return !keyboard.EscapeHeld(); };
   const ListWalker walker(jg, t, keyboard, index);
