@@ -199,12 +199,13 @@ QRgb* QtCanvas::PixelAt(QPoint p) const {
 
 bool QtCanvas::LineToDirectly(QPoint to) {
   if (penWidth() > 1 || penStyle() != PenStyle::Solid || penMode() != PenMode::Copy) return false;
-  const int dx = to.x() - position_.x();
-  const int dy = to.y() - position_.y();
-  if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) return false;
+  // Both ends inside the image first: then the differences cannot overflow.
   QRgb* const start = PixelAt(position_);
   QRgb* const end = PixelAt(to);
   if (start == nullptr || end == nullptr) return false;
+  const int dx = to.x() - position_.x();
+  const int dy = to.y() - position_.y();
+  if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) return false;
   const int n = std::max(std::abs(dx), std::abs(dy));
   const qsizetype step = Sign(dy) * (bytesPerLine_ / 4) + Sign(dx);
   const QRgb pen = ToQRgb(penColor());
