@@ -51,12 +51,12 @@
 #include "../tests/support/fakes.h"
 #include "app/preview.h"
 #include "exchange_generator.h"
-#include "exchange_tiler.h"
 #include "graphics/recording_canvas.h"
 #include "platform/throttled_keyboard.h"
 #include "platform/utf8.h"
 #include "qt/qt_canvas.h"
 #include "render/draw_index.h"
+#include "tiled_plan.h"
 
 namespace {
 
@@ -73,22 +73,6 @@ const char* NameOf(DataSet set) {
   return set == DataSet::Synthetic ? "synthetic" : "tiled";
 }
 
-// The floor plan that the tiled files repeat.
-const std::string kPlan = VESK_FIXTURES_DIR "/host/apartment-plan-solids.txt";
-
-// The bytes of the tiled file with about `entities` entities: as many whole
-// copies of the plan as come nearest.
-std::string TiledFile(int entities) {
-  std::ifstream in(kPlan, std::ios::binary);
-  const std::string plan((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  FixedClock clock;
-  TPreview one(clock);
-  one.JG.OpenTempFile(FromUtf8(kPlan));
-  const int per_copy = std::max(one.JG.EntN, 1);
-  const int copies = std::max(1, (entities + per_copy / 2) / per_copy);
-  return bench::ExchangeTiler(plan).Generate(copies);
-}
-
 const std::u16string& SampleFile(DataSet set, int entities) {
   static std::map<std::pair<DataSet, int>, std::u16string> files;
   auto [it, added] = files.try_emplace({set, entities});
@@ -98,7 +82,7 @@ const std::u16string& SampleFile(DataSet set, int entities) {
         ("vesk_bench_render_" + std::string(NameOf(set)) + "_" + std::to_string(entities) + ".txt");
     const std::string bytes = set == DataSet::Synthetic
                                   ? bench::ExchangeGenerator().Generate(entities)
-                                  : TiledFile(entities);
+                                  : bench::TiledPlanFile(entities);
     std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
     it->second = FromUtf8(path.string());
   }
