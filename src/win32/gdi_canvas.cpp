@@ -308,10 +308,22 @@ void GdiCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   long long bottom = std::min<long long>(std::max(y1, y2), height_ + kMargin);
   if (right <= left || bottom <= top) return;
   Prepare();
-  // Without a pen GDI leaves out the last column and row as well; the covered area stays
-  // x1..x2-1, y1..y2-1 either way.
+  const int l = int(left), t = int(top), r = int(right), b = int(bottom);
+  // GDI's brush fills only inside the outline, so a patterned pen's gaps would keep the pixels
+  // below; the brush covers the whole area first then. Without a pen GDI leaves out the last
+  // column and row as well: the covered area stays x1..x2-1, y1..y2-1 either way.
+  const bool patterned = penStyle() != PenStyle::Solid && penStyle() != PenStyle::Clear;
+  if (patterned && brushStyle() != BrushStyle::Clear) {
+    const HGDIOBJ pen = SelectObject(dc_, GetStockObject(NULL_PEN));
+    ::Rectangle(dc_, l, t, r + 1, b + 1);
+    SelectObject(dc_, pen);
+    const HGDIOBJ brush = SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    ::Rectangle(dc_, l, t, r, b);
+    SelectObject(dc_, brush);
+    return;
+  }
   const int grow = penStyle() == PenStyle::Clear ? 1 : 0;
-  ::Rectangle(dc_, int(left), int(top), int(right) + grow, int(bottom) + grow);
+  ::Rectangle(dc_, l, t, r + grow, b + grow);
 }
 
 void GdiCanvas::Polyline(std::span<const PixelPoint> points) {

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # vesk-cli.exe under Wine gives the same list and dump as the Linux vesk-cli, byte for byte, on
 # the example (in its host environment) and on the host samples and drawing files, and nearly the
-# same render. Both read the
-# same Wine prefix: the Windows build through Windows itself (registry, drive C:, \\server\share),
-# the Linux build through the prefix's files.
+# same render. Both read the same Wine prefix: the Windows build through Windows itself (registry,
+# drive C:, \\server\share), the Linux build through the prefix's files.
 #
 # Usage: same_as_linux.sh WINE_RUN PREFIX VESK_CLI_EXE LINUX_VESK_CLI SOURCE_DIR WORK
 set -euo pipefail

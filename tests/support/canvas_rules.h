@@ -387,13 +387,19 @@ TYPED_TEST_P(CanvasRules, FarOutsideCoordinatesNeitherCrashNorWrap) {
   EXPECT_EQ(Count(whole, 16, 16, kBlue), 16 * 16);
 }
 
+// Whatever pen the last drawing left: a dotted one's gaps would keep the old pixels on GDI.
 TYPED_TEST_P(CanvasRules, ClearViewPaintsTheBackColour) {
-  TypeParam c(10, 6);
-  BlackPen(c, 2);
-  c.MoveTo(0, 0);
-  c.LineTo(9, 5);
-  ClearView(c, TgraAttribute(), 10, 6);
-  EXPECT_EQ(Count(c, 10, 6, kWhite), 60);
+  for (PenStyle style : {PenStyle::Solid, PenStyle::Dot, PenStyle::Clear}) {
+    TypeParam c(10, 6);
+    c.SetBrushColor(kBlack);
+    c.Rectangle(0, 0, 10, 6);
+    BlackPen(c, 2);
+    c.MoveTo(0, 0);
+    c.LineTo(9, 5);
+    c.SetPenStyle(style);
+    ClearView(c, TgraAttribute(), 10, 6);
+    EXPECT_EQ(Count(c, 10, 6, kWhite), 60) << static_cast<int>(style);
+  }
 }
 
 TYPED_TEST_P(CanvasRules, TextIsDrawnBelowAndRightOfTheCellCorner) {
