@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "data/group_scale.h"
 #include "graphics/ellipse.h"
@@ -50,23 +51,28 @@ double EllipseReach(double r, double he) {
   return std::max(std::abs(r), std::abs(r * he));
 }
 
-// The float next to f towards minus (down) or plus infinity.
-float Step(float f, bool down) {
-  if (f == 0.0f)
-    return down ? -std::numeric_limits<float>::denorm_min()
-                : std::numeric_limits<float>::denorm_min();
+// The nearest float at or below v (down) or at or above it. Without
+// branches: the coordinates are random enough that a branch on whether the
+// conversion rounded the wrong way is mispredicted half the time.
+float Outwards(double v, bool down) {
+  const float f = static_cast<float>(v);
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
-  return std::bit_cast<float>((f > 0.0f) == down ? bits - 1 : bits + 1);
+  const bool negative = (bits >> 31) != 0;
+  // The float next to f away from zero when it lies on the side of the step,
+  // towards zero otherwise; from zero the smallest one of the step's sign.
+  const std::uint32_t next = (bits & 0x7FFFFFFFu) == 0 ? (down ? 0x80000001u : 1u)
+                             : negative == down      ? bits + 1
+                                                     : bits - 1;
+  const bool wrong = down ? static_cast<double>(f) > v : static_cast<double>(f) < v;
+  return std::bit_cast<float>(wrong ? next : bits);
 }
 
 float Down(double v) {
-  const float f = static_cast<float>(v);
-  return static_cast<double>(f) > v ? Step(f, true) : f;
+  return Outwards(v, true);
 }
 
 float Up(double v) {
-  const float f = static_cast<float>(v);
-  return static_cast<double>(f) < v ? Step(f, false) : f;
+  return Outwards(v, false);
 }
 
 // The bits of a 10-bit value spread to the even positions of 20.
@@ -158,75 +164,63 @@ TListIndex::Box TListIndex::ToFloats(const TWorldBox& b) {
   return {Down(b.x1), Down(b.y1), Up(b.x2), Up(b.y2)};
 }
 
-void TListIndex::Pack(std::vector<Box> fbox) {
+void TListIndex::Pack(std::vector<Box> fbox, const Box& all) {
   count_ = static_cast<int>(fbox.size());
   levels_.clear();
   order_.clear();
   marks_.clear();
-  constexpr float inf = std::numeric_limits<float>::infinity();
-  all_ = {inf, inf, -inf, -inf};
+  all_ = all;
   if (count_ == 0) return;
-  const auto finite = [](const Box& b) {
-    return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
-  };
-  for (const Box& b : fbox) {
-    if (!finite(b)) continue;
-    all_.x1 = std::min(all_.x1, b.x1);
-    all_.y1 = std::min(all_.y1, b.y1);
-    all_.x2 = std::max(all_.x2, b.x2);
-    all_.y2 = std::max(all_.y2, b.y2);
-  }
   // Sort by the Z-order value of the centre on a 1024 x 1024 grid over the
   // drawing (two stable passes of ten bits, so equal cells keep list order);
   // entities that meet everything or nothing go last, so that they share as
-  // few leaves as possible.
+  // few leaves as possible. Both passes count their digits in the pass that
+  // makes the keys.
   constexpr std::uint64_t kLast = 1u << 20;
+  constexpr std::size_t kBuckets = 1025;
   const double x0 = all_.x1, y0 = all_.y1;
   const double w = all_.x2 > all_.x1 ? static_cast<double>(all_.x2) - x0 : 1.0;
   const double h = all_.y2 > all_.y1 ? static_cast<double>(all_.y2) - y0 : 1.0;
   const auto cell = [](double v) {
     return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 1023.0);
   };
-  std::vector<std::uint64_t> pairs(fbox.size());
-  for (std::size_t i = 0; i < fbox.size(); ++i) {
+  const auto digit = [](std::uint64_t p, int shift) {
+    return (p >> 32) == kLast ? 1024u : static_cast<std::uint32_t>(p >> shift) & 1023u;
+  };
+  const std::size_t n = fbox.size();
+  const auto pairs = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+  const auto sorted = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+  std::vector<std::uint32_t> low(kBuckets + 1, 0), high(kBuckets + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) {
     const Box& b = fbox[i];
     std::uint64_t key = kLast;
-    if (finite(b)) {
+    if (Finite(b)) {
       const double cx = ((static_cast<double>(b.x1) + b.x2) / 2 - x0) / w;
       const double cy = ((static_cast<double>(b.y1) + b.y2) / 2 - y0) / h;
       key = ZOrderKey(cell(cx), cell(cy));
     }
     pairs[i] = key << 32 | i;
+    ++low[digit(pairs[i], 32) + 1];
+    ++high[digit(pairs[i], 42) + 1];
   }
-  std::vector<std::uint64_t> sorted(pairs.size());
-  for (const int shift : {32, 42}) {
-    std::vector<std::uint32_t> start(1026, 0);
-    const auto digit = [shift](std::uint64_t p) {
-      return (p >> 32) == kLast ? 1024u : static_cast<std::uint32_t>(p >> shift) & 1023u;
-    };
-    for (const std::uint64_t p : pairs)
-      ++start[digit(p) + 1];
+  const auto scatter = [&](std::vector<std::uint32_t>& start, const std::uint64_t* from,
+                           std::uint64_t* to, int shift) {
     for (std::size_t d = 1; d < start.size(); ++d)
       start[d] += start[d - 1];
-    for (const std::uint64_t p : pairs)
-      sorted[start[digit(p)]++] = p;
-    std::swap(pairs, sorted);
-  }
-  order_.resize(pairs.size());
-  for (std::size_t i = 0; i < pairs.size(); ++i)
+    for (std::size_t i = 0; i < n; ++i)
+      to[start[digit(from[i], shift)]++] = from[i];
+  };
+  scatter(low, pairs.get(), sorted.get(), 32);
+  scatter(high, sorted.get(), pairs.get(), 42);
+  order_.resize(n);
+  for (std::size_t i = 0; i < n; ++i)
     order_[i] = static_cast<std::uint32_t>(pairs[i]);
 
-  const auto unite = [](Box& a, const Box& b) {
-    a.x1 = std::min(a.x1, b.x1);
-    a.y1 = std::min(a.y1, b.y1);
-    a.x2 = std::max(a.x2, b.x2);
-    a.y2 = std::max(a.y2, b.y2);
-  };
-  std::vector<Box> leaves((order_.size() + kLeaf - 1) / kLeaf);
+  std::vector<Box> leaves((n + kLeaf - 1) / kLeaf);
   for (std::size_t j = 0; j < leaves.size(); ++j) {
     leaves[j] = fbox[order_[j * kLeaf]];
-    for (std::size_t k = j * kLeaf + 1; k < std::min(order_.size(), (j + 1) * kLeaf); ++k)
-      unite(leaves[j], fbox[order_[k]]);
+    for (std::size_t k = j * kLeaf + 1; k < std::min(n, (j + 1) * kLeaf); ++k)
+      Unite(leaves[j], fbox[order_[k]]);
   }
   levels_.push_back(std::move(leaves));
   while (levels_.back().size() > 1) {
@@ -235,7 +229,7 @@ void TListIndex::Pack(std::vector<Box> fbox) {
     for (std::size_t j = 0; j < up.size(); ++j) {
       up[j] = below[j * kFanout];
       for (std::size_t k = j * kFanout + 1; k < std::min(below.size(), (j + 1) * kFanout); ++k)
-        unite(up[j], below[k]);
+        Unite(up[j], below[k]);
     }
     levels_.push_back(std::move(up));
   }

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "attributes/gra_attribute.h"
@@ -31,10 +33,14 @@ class TListIndex {
   // is not a finite number meets every view, an empty one (x1 > x2) none.
   template <class BoxOf>
   void Build(int count, BoxOf boxOf) {
-    std::vector<Box> boxes(static_cast<std::size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i)
-      boxes[i] = ToFloats(boxOf(i));
-    Pack(std::move(boxes));
+    std::vector<Box> boxes;
+    boxes.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    Box all = kNothing;
+    for (int i = 0; i < count; ++i) {
+      boxes.push_back(ToFloats(boxOf(i)));
+      if (Finite(boxes.back())) Unite(all, boxes.back());
+    }
+    Pack(std::move(boxes), all);
   }
   int Count() const { return count_; }
   std::size_t Bytes() const;
@@ -63,9 +69,21 @@ class TListIndex {
   struct Box {
     float x1, y1, x2, y2;
   };
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  static constexpr Box kNothing{kInfinity, kInfinity, -kInfinity, -kInfinity};
   static Box ToFloats(const TWorldBox& b);
-  // Sorts the entities and builds the levels.
-  void Pack(std::vector<Box> boxes);
+  static bool Finite(const Box& b) {
+    return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
+  }
+  static void Unite(Box& a, const Box& b) {
+    a.x1 = std::min(a.x1, b.x1);
+    a.y1 = std::min(a.y1, b.y1);
+    a.x2 = std::max(a.x2, b.x2);
+    a.y2 = std::max(a.y2, b.y2);
+  }
+  // Sorts the entities and builds the levels; all is the union of the
+  // finite boxes.
+  void Pack(std::vector<Box> boxes, const Box& all);
   // Whether r holds every finite box: then every entity is visited, as those
   // that meet every view would be anyway.
   bool Covers(const TWorldBox& r) const;

@@ -40,20 +40,21 @@ Markers ScanMarkers(std::u16string_view text, double D) {
   bool caret = false;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t n = CharLength(text, i);
-    const std::u16string_view ch = text.substr(i, n);
+    // A surrogate pair is none of the one-unit characters below.
+    const char16_t c = n == 1 ? text[i] : u'\0';
     const bool last = i + n >= text.size();
-    if (!last) m.Q += IsHalfWidthChar(ch) ? D / 2 : D;
-    if (ch == u"･" && last) {
+    if (!last) m.Q += n == 1 && IsHalfWidth(c) ? D / 2 : D;
+    if (c == u'･' && last) {
       m.E = true;
       caret = false;
-    } else if (ch == u"・") {
+    } else if (c == u'・') {
       ++m.k;
       caret = false;
-    } else if (ch == u"^") {
+    } else if (c == u'^') {
       m.N = 0;
       caret = true;
-    } else if (caret && ch.size() == 1 && ch[0] >= u'1' && ch[0] <= u'9') {
-      m.N = ch[0] - u'0';
+    } else if (caret && c >= u'1' && c <= u'9') {
+      m.N = c - u'0';
       caret = false;
     } else {
       m.E = false;

@@ -8,12 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "data/text_helpers.h"
+
 namespace vesk {
 
 // Code units of the character at i: 2 for a surrogate pair, else 1.
-std::size_t CharLength(std::u16string_view text, std::size_t i);
+inline std::size_t CharLength(std::u16string_view text, std::size_t i) {
+  return i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 &&
+                 text[i + 1] <= 0xDFFF
+             ? 2
+             : 1;
+}
 
-bool IsHalfWidthChar(std::u16string_view ch);
+inline bool IsHalfWidthChar(std::u16string_view ch) {
+  return ch.size() == 1 && IsHalfWidth(ch[0]);
+}
 
 int CountWidthUnits(std::u16string_view text);
 
