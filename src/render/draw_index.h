@@ -33,12 +33,11 @@ class TListIndex {
   // is not a finite number meets every view, an empty one (x1 > x2) none.
   template <class BoxOf>
   void Build(int count, BoxOf boxOf) {
-    std::vector<Box> boxes;
-    boxes.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    std::vector<Box> boxes(static_cast<std::size_t>(std::max(count, 0)));
     Box all = kNothing;
     for (int i = 0; i < count; ++i) {
-      boxes.push_back(ToFloats(boxOf(i)));
-      if (Finite(boxes.back())) Unite(all, boxes.back());
+      boxes[i] = ToFloats(boxOf(i));
+      if (Finite(boxes[i])) Unite(all, boxes[i]);
     }
     Pack(std::move(boxes), all);
   }

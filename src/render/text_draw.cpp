@@ -72,8 +72,9 @@ Markers ScanMarkers(std::u16string_view text, double D) {
 // units would remain.
 double CondenseRatio(std::u16string_view text) {
   const int N = ScanMarkers(text, 0).N;
+  if (N <= 0) return 1.0;
   const int U0 = CountWidthUnits(text);
-  if (N <= 0 || U0 - N < 2) return 1.0;
+  if (U0 - N < 2) return 1.0;
   return static_cast<double>(U0 - N) / U0;
 }
 
@@ -81,8 +82,9 @@ double CondenseRatio(std::u16string_view text) {
 // pair, shrunk) as a share of its stored run; 1 for any other text.
 double CondensedRunShare(std::u16string_view text, double W, double D) {
   const double r = CondenseRatio(text);
+  if (r == 1.0) return 1.0;
   const double stored = GetTextRunLength(text, W, D);
-  if (r == 1.0 || stored == 0.0) return 1.0;
+  if (stored == 0.0) return 1.0;
   return r * GetTextRunLength(text.substr(0, text.size() - 2), W, D) / stored;
 }
 
@@ -266,7 +268,8 @@ void DrawTextString(TDrawTarget& t, const TextVarContext& vars, int style, std::
 
 TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e) {
   TextCover c;
-  if (CountWidthUnits(e.st) == 0) return c;
+  // Every character counts at least one unit: only an empty text has none.
+  if (e.st.empty()) return c;
   const TextPlacement p = PlaceText(jg, e);
   c.drawn = true;
   c.lineFrom = {p.bx, p.by};
