@@ -61,8 +61,8 @@ float Outwards(double v, bool down) {
   // The float next to f away from zero when it lies on the side of the step,
   // towards zero otherwise; from zero the smallest one of the step's sign.
   const std::uint32_t next = (bits & 0x7FFFFFFFu) == 0 ? (down ? 0x80000001u : 1u)
-                             : negative == down      ? bits + 1
-                                                     : bits - 1;
+                             : negative == down        ? bits + 1
+                                                       : bits - 1;
   const bool wrong = down ? static_cast<double>(f) > v : static_cast<double>(f) < v;
   return std::bit_cast<float>(wrong ? next : bits);
 }
