@@ -29,7 +29,7 @@ bool Unreadable(double size, double scale) {
 // more half cell, a closing run of "・" over that many more cells, and "^"
 // with a digit n shrinks the text to leave n half cells free.
 struct Markers {
-  double Q = 0;  // spacing of every character but the last
+  double Q = 0;  // spacing of every character but the last; 0 without markers
   bool E = false;
   int k = 0;
   int N = 0;
@@ -37,6 +37,15 @@ struct Markers {
 
 Markers ScanMarkers(std::u16string_view text, double D) {
   Markers m;
+  // A text that ends in anything but a marker, or in a digit without its
+  // caret, has none (the last character clears them all). Q only matters
+  // with a marker, so such a text (nearly every one) is not walked.
+  const std::size_t size = text.size();
+  const char16_t last = size > 0 ? text[size - 1] : u'\0';
+  const bool digit = last >= u'1' && last <= u'9';
+  if (!(last == u'･' || last == u'・' || last == u'^' ||
+        (digit && size >= 2 && text[size - 2] == u'^')))
+    return m;
   bool caret = false;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t n = CharLength(text, i);

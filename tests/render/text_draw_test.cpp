@@ -207,6 +207,18 @@ TEST(TextDrawTest, LayoutMarkersAtTheEnd) {
       {u"AB･",
        {R"(TEXT 40 152 font=8,4,0,400,0,0,0,1,F "A")",
         R"(TEXT 50 152 font=8,4,0,400,0,0,0,1,F "B")"}},
+      // A caret after a run of "・" keeps the run's count: the spacing
+      // widens and one character is dropped from the end.
+      {u"AB・^",
+       {R"(TEXT 40 152 font=8,4,0,400,0,0,0,1,F "A")",
+        R"(TEXT 50 152 font=8,4,0,400,0,0,0,1,F "B")",
+        R"(TEXT 60 152 font=8,4,0,400,0,0,0,77,F "・")"}},
+      // A digit without its caret clears the markers before it.
+      {u"AB・5",
+       {R"(TEXT 40 152 font=8,4,0,400,0,0,0,1,F "A")",
+        R"(TEXT 45 152 font=8,4,0,400,0,0,0,1,F "B")",
+        R"(TEXT 50 152 font=8,4,0,400,0,0,0,77,F "・")",
+        R"(TEXT 60 152 font=8,4,0,400,0,0,0,1,F "5")"}},
       // A marker that is not at the end is drawn.
       {u"A･B",
        {R"(TEXT 40 152 font=8,4,0,400,0,0,0,1,F "A")",
