@@ -188,7 +188,7 @@ void QtCanvas::LineTo(int x, int y) {
     QRgb* const end = thin ? PixelAt(to) : nullptr;
     const QRgb startBefore = start != nullptr ? *start : 0;
     const QRgb endBefore = end != nullptr ? *end : 0;
-    if (thin && penStyle() == PenStyle::Solid && penMode() == PenMode::Copy) {
+    if (ThinSolidPen()) {
       PaintThinLine(Raster(), position_, to, ToQRgb(penColor()));
     } else {
       Prepare();
@@ -237,15 +237,29 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::Polyline(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
+  const QPolygon poly = ToPolygon(points, !PatternedPen());
+  if (ThinSolidPen() && CanPaintPath(Raster(), poly)) {
+    StrokeThinPath(Raster(), poly, false, ToQRgb(penColor()));
+    return;
+  }
   Prepare();
-  painter_.drawPolyline(ToPolygon(points, !PatternedPen()));
+  painter_.drawPolyline(poly);
   ClearUpperVectorState();
 }
 
 void QtCanvas::Polygon(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
+  const QPolygon poly = ToPolygon(points, !PatternedPen());
+  const bool fill = brushStyle() == BrushStyle::Solid;
+  const bool outline = ThinSolidPen();
+  if ((fill || brushStyle() == BrushStyle::Clear) && (outline || penStyle() == PenStyle::Clear) &&
+      penMode() == PenMode::Copy && CanPaintPath(Raster(), poly)) {
+    if (fill) FillPolygon(Raster(), poly, ToQRgb(brushColor()));
+    if (outline) StrokeThinPath(Raster(), poly, true, ToQRgb(penColor()));
+    return;
+  }
   Prepare();
-  painter_.drawPolygon(ToPolygon(points, !PatternedPen()), Qt::OddEvenFill);
+  painter_.drawPolygon(poly, Qt::OddEvenFill);
   ClearUpperVectorState();
 }
 

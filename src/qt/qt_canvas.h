@@ -48,6 +48,10 @@ class QtCanvas final : public HeldStateCanvas {
   RasterImage Raster() const {
     return {reinterpret_cast<QRgb*>(bits_), bytesPerLine_ / 4, image_.width(), image_.height()};
   }
+  // The pen whose lines and outlines are written without the painter.
+  bool ThinSolidPen() const {
+    return penWidth() <= 1 && penStyle() == PenStyle::Solid && penMode() == PenMode::Copy;
+  }
   bool PatternedPen() const {
     return penStyle() != PenStyle::Solid && penStyle() != PenStyle::Clear;
   }

@@ -105,6 +105,76 @@ TEST(QtCanvas, ThinLinesLeaveThePaintersPixels) {
   }
 }
 
+// Polygons and polylines inside the image with a solid one-pixel pen or none and a solid brush or
+// none are written without the painter: the fill by the alternate rule and the outline with the
+// painter's joints (a pixel set twice left out, a gap at a turn filled, a segment turning straight
+// back extended) must leave exactly the painter's pixels. Random corners with repeats and
+// crossings, the first point repeated at the end, small curves of many short steps, and large
+// shapes on a large image.
+TEST(QtCanvas, ThinOutlinesAndFillsInsideLeaveThePaintersPixels) {
+  struct Case {
+    int width, height, maxPoints, step, trials;
+  };
+  // step 0: corners anywhere in the image; else each point within `step` of the one before.
+  const Case cases[] = {{13, 11, 8, 0, 6000},
+                        {13, 11, 40, 2, 3000},
+                        {40, 30, 73, 3, 1500},
+                        {1920, 1080, 6, 0, 60},
+                        {1920, 1080, 73, 40, 30}};
+  std::mt19937 rng(13);
+  std::uniform_int_distribution<int> pick(0, 3);
+  for (const Case& k : cases) {
+    std::uniform_int_distribution<int> x(0, k.width - 1), y(0, k.height - 1), count(2, k.maxPoints),
+        step(-k.step, k.step);
+    for (int trial = 0; trial < k.trials; ++trial) {
+      QPolygon poly;
+      for (int n = count(rng); n > 0; --n) {
+        if (!poly.isEmpty() && pick(rng) == 0) {
+          poly << poly.constLast();
+        } else if (!poly.isEmpty() && k.step > 0) {
+          const QPoint p = poly.constLast() + QPoint(step(rng), step(rng));
+          poly << QPoint(std::clamp(p.x(), 0, k.width - 1), std::clamp(p.y(), 0, k.height - 1));
+        } else {
+          poly << QPoint(x(rng), y(rng));
+        }
+      }
+      if (pick(rng) == 0) poly << poly.constFirst();
+      const bool polygon = trial % 2 == 0;
+      const bool pen = !polygon || pick(rng) != 0;
+      const bool brush = polygon && pick(rng) != 0;
+      SCOPED_TRACE(testing::Message() << k.width << "x" << k.height << " trial " << trial);
+
+      QtCanvas c(k.width, k.height);
+      QImage expected = c.CopyPixels(0, 0, k.width, k.height);
+      {
+        QPainter p(&expected);
+        p.setPen(pen ? QPen(QColor(0, 0, 255), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+                     : QPen(Qt::NoPen));
+        p.setBrush(brush ? QBrush(QColor(255, 0, 0)) : QBrush(Qt::NoBrush));
+        if (polygon) {
+          p.drawPolygon(poly, Qt::OddEvenFill);
+        } else {
+          p.drawPolyline(poly);
+        }
+      }
+      std::vector<PixelPoint> points;
+      for (const QPoint q : poly)
+        points.push_back({q.x(), q.y()});
+      c.SetPenColor(kBlue);
+      c.SetPenWidth(trial % 4 < 2 ? 0 : 1);
+      c.SetPenStyle(pen ? PenStyle::Solid : PenStyle::Clear);
+      c.SetBrushColor(kRed);
+      c.SetBrushStyle(brush ? BrushStyle::Solid : BrushStyle::Clear);
+      if (polygon) {
+        c.Polygon(points);
+      } else {
+        c.Polyline(points);
+      }
+      ASSERT_EQ(c.Image(), expected);
+    }
+  }
+}
+
 // Small curves repeat pixels; the canvas may drop a point equal to the one before, but the
 // picture must stay the painter's for the points as given, with every pen style and mode: for
 // random points with repeats and for small curves of 73 rounded points, as the solids make them.
