@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/element_pick.h"
+#include "app/zoom_preview.h"
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
 #include "jww/jww_file.h"
@@ -107,6 +108,11 @@ void TMainWindow::Paint() {
     ZoomAll();
     return;
   }
+  // The back buffer shows an older view until the redraw that is due has run.
+  if (redrawPending_) {
+    ShowStretchedBackBuffer();
+    return;
+  }
   PaintSurface& area = ui_.PaintArea();
   const int w = area.Width();
   const int h = area.Height();
@@ -141,6 +147,7 @@ void TMainWindow::Close() {
     SaveDatFile(DatFile, Settings);
   }
   Preview.Hits = {};
+  redrawPending_ = false;
   RepBmp.reset();
   WrkBmp.reset();
   Gesture.SnapshotTaken(false);
@@ -168,6 +175,7 @@ void TMainWindow::CopyList() {
 
 void TMainWindow::DrawView() {
   if (!FirstDrawFlag) return;
+  redrawPending_ = false;
   Gesture.ForgetBand();
   PaintSurface& area = ui_.PaintArea();
   const int w = area.Width();
@@ -176,6 +184,47 @@ void TMainWindow::DrawView() {
   // No back buffer when it cannot be made: the next paint fits and redraws.
   RepBmp.reset();
   RepBmp = area.Copy(w, h);
+  RepView = Preview.View;
+  ui_.PaintAreaChanged();
+}
+
+void TMainWindow::RunPendingRedraw() {
+  if (redrawPending_) DrawView();
+}
+
+bool TMainWindow::Answer(const TInputResult& r) {
+  if (r.zoom) {
+    ZoomChanged();
+  } else if (r.redraw) {
+    DrawView();
+  }
+  return r.handled;
+}
+
+void TMainWindow::ZoomChanged() {
+  // Without a finished picture there is nothing to stretch.
+  if (!RepBmp) {
+    DrawView();
+    return;
+  }
+  ShowStretchedBackBuffer();
+  if (redrawPending_) return;
+  redrawPending_ = true;
+  ui_.RedrawLater();
+}
+
+void TMainWindow::ShowStretchedBackBuffer() {
+  Gesture.ForgetBand();
+  PaintSurface& area = ui_.PaintArea();
+  const int w = area.Width();
+  const int h = area.Height();
+  const TStretch s = StretchToView(RepView, Preview.View, RepBmp->Width(), RepBmp->Height(), w, h);
+  if (s.any) {
+    area.BlitScaled(*RepBmp, s.src, s.dst);
+    ClearViewOutside(area.Pixels(), Preview.GraAtt, w, h, s.dst.x, s.dst.y, s.dst.w, s.dst.h);
+  } else {
+    ClearView(area.Pixels(), Preview.GraAtt, w, h);
+  }
   ui_.PaintAreaChanged();
 }
 
@@ -187,21 +236,19 @@ void TMainWindow::ZoomAll() {
 
 bool TMainWindow::MouseWheel(int notches, int x, int y, bool overPaintArea) {
   if (!FirstDrawFlag) return false;
-  const TInputResult r = ViewWheel(Preview, notches, x, y, overPaintArea);
-  if (r.redraw) DrawView();
-  return r.handled;
+  return Answer(ViewWheel(Preview, notches, x, y, overPaintArea));
 }
 
 bool TMainWindow::KeyDown(int key, bool shift, CursorZone zone) {
   if (!FirstDrawFlag) return false;
   const PaintSurface& area = ui_.PaintArea();
-  const TInputResult r = ViewKeyDown(Preview, key, shift, zone, area.Width(), area.Height());
-  if (r.redraw) DrawView();
-  return r.handled;
+  return Answer(ViewKeyDown(Preview, key, shift, zone, area.Width(), area.Height()));
 }
 
 void TMainWindow::MouseDown(int bits, int x, int y) {
   if (!FirstDrawFlag) return;
+  // A snapshot of the screen or a pick mark needs the finished picture of the view.
+  RunPendingRedraw();
   if (Gesture.MouseDown(bits, x, y).action != GestureAction::Snapshot) return;
   PaintSurface& area = ui_.PaintArea();
   WrkBmp.reset();
@@ -226,6 +273,7 @@ void TMainWindow::MouseMove(int x, int y) {
 
 void TMainWindow::MouseUp(int x, int y) {
   if (!FirstDrawFlag) return;
+  RunPendingRedraw();
   const TGestureStep step = Gesture.MouseUp(Preview.View, x, y);
   if (step.removeBand) DrawRubberBand(step.removedBand);
   if (step.action == GestureAction::DragPan) WrkBmp.reset();

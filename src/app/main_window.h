@@ -58,11 +58,17 @@ class TMainWindow {
 
   // The full redraw into the paint area and the back buffer.
   void DrawView();
+  // The redraw that a zoom put off, if one is still due; the front end calls it once the events
+  // waiting when RedrawLater was asked for have been handled.
+  void RunPendingRedraw();
+  bool RedrawPending() const { return redrawPending_; }
   // Remembers the view, fits the whole drawing into the paint area and redraws.
   void ZoomAll();
   // The wheel turned by notches (positive: away from the user) with the cursor at paint-area
   // pixel (x, y). False when the cursor is not over the paint area: the toolkit's own handling
-  // applies there.
+  // applies there. The wheel and Page Up and Page Down answer at once with the last picture
+  // stretched to the new view; its redraw waits until the events queued behind them are handled,
+  // so that a quick run of notches ends in one redraw of the last view.
   bool MouseWheel(int notches, int x, int y, bool overPaintArea);
   // A key went down with the cursor in `zone`; true when the window consumed it.
   bool KeyDown(int key, bool shift, CursorZone zone);
@@ -85,6 +91,7 @@ class TMainWindow {
   bool FirstDrawFlag = false;
   TGesture Gesture;  // buttons held, press point, rubber band on screen, snapshot flag
   std::unique_ptr<PaintBitmap> RepBmp;  // the last finished redraw
+  TViewWindow RepView;                  // the view RepBmp shows
   std::unique_ptr<PaintBitmap> WrkBmp;  // the paint area when a drag began
   std::u16string Label2;                // the drawing file as shown: the search resolves against it
   THostProgram Host;                    // the host program and where it was found
@@ -93,8 +100,17 @@ class TMainWindow {
   ImageSearchResult LastSearch;
 
  private:
+  // What a view handler's result asks for: a redraw, or after a zoom the stretched picture now
+  // and the redraw later. Returns whether the event was handled.
+  bool Answer(const TInputResult& r);
+  void ZoomChanged();
+  // The last finished picture stretched to show the current view, and the background where it
+  // does not reach.
+  void ShowStretchedBackBuffer();
+
   WindowControls& ui_;
   const Keyboard& keyboard_;
+  bool redrawPending_ = false;
 };
 
 }  // namespace vesk

@@ -8,6 +8,14 @@
 
 namespace vesk {
 
+// A block of w x h pixels with its top-left corner at (x, y).
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
 // A block of pixels kept off screen.
 class PaintBitmap {
  public:
@@ -29,6 +37,11 @@ class PaintSurface {
   // Puts a bitmap made by this surface at (x, y), pixels unchanged, whatever the pen mode;
   // what falls outside the paint area is left out.
   virtual void Blit(const PaintBitmap& bitmap, int x, int y) = 0;
+  // Stretches block `src` of a bitmap made by this surface over `dst`, each pixel taking the
+  // nearest one of the block, unchanged, whatever the pen mode; what falls outside the paint area
+  // is left out.
+  virtual void BlitScaled(const PaintBitmap& bitmap, const PixelRect& src,
+                          const PixelRect& dst) = 0;
 };
 
 }  // namespace vesk

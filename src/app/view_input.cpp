@@ -26,7 +26,7 @@ TInputResult ViewWheel(TPreview& p, int notches, double px, double py, bool over
   const double f = notches < 0 ? kWheelZoom : 1 / kWheelZoom;
   for (int i = 0; i < std::abs(notches); ++i)
     ZoomAtPoint(p.View, px, py, f);
-  return {true, notches != 0};
+  return {true, notches != 0, notches != 0};
 }
 
 TInputResult ViewKeyDown(TPreview& p, int key, bool shift, CursorZone zone, int w, int h) {
@@ -37,10 +37,10 @@ TInputResult ViewKeyDown(TPreview& p, int key, bool shift, CursorZone zone, int 
   switch (key) {
     case kVkPageUp:
       ZoomAtPoint(v, w / 2, h / 2, kWheelZoom);
-      return {true, true};
+      return {true, true, true};
     case kVkPageDown:
       ZoomAtPoint(v, w / 2, h / 2, 1 / kWheelZoom);
-      return {true, true};
+      return {true, true, true};
     case kVkInsert:
     case kVkEnd: {
       const TExtents& e = p.Extents;

@@ -33,6 +33,7 @@ enum : int {
 struct TInputResult {
   bool handled = false;  // consumed: not passed on to the focused control
   bool redraw = false;   // the view changed
+  bool zoom = false;     // only by a zoom: the last picture, stretched, can stand in for a while
 };
 
 // Sums wheel angle deltas (eighths of a degree, 120 to a notch) into whole

@@ -148,6 +148,42 @@ void QtCanvas::PutImage(int x, int y, const QImage& image) {
   }
 }
 
+namespace {
+
+// The pixel of a block of n that covers pixel `offset` of its stretched copy of m pixels: the
+// one under that pixel's centre.
+int Nearest(int offset, int n, int m) {
+  return static_cast<int>(std::min<qint64>(n - 1, (2 * qint64(offset) + 1) * n / (2 * qint64(m))));
+}
+
+}  // namespace
+
+void QtCanvas::PutScaledImage(const QImage& image, const QRect& src, const QRect& dst) {
+  const QImage source =
+      image.format() == image_.format() ? image : image.convertToFormat(image_.format());
+  const QRect target = dst.intersected(image_.rect());
+  if (target.isEmpty() || src.isEmpty() || !source.rect().contains(src) || bits_ == nullptr) return;
+  std::vector<int> columns(static_cast<std::size_t>(target.width()));
+  for (int i = 0; i < target.width(); ++i)
+    columns[i] = src.x() + Nearest(target.left() + i - dst.x(), src.width(), dst.width());
+  const qsizetype rowBytes = qsizetype(target.width()) * 4;
+  int previous = -1;
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    uchar* line = bits_ + row * bytesPerLine_;
+    auto* to = reinterpret_cast<QRgb*>(line) + target.left();
+    const int from = src.y() + Nearest(row - dst.y(), src.height(), dst.height());
+    // Rows stretched from the same row are copies of the first.
+    if (from == previous) {
+      std::memcpy(to, reinterpret_cast<QRgb*>(line - bytesPerLine_) + target.left(), rowBytes);
+      continue;
+    }
+    const auto* pixels = reinterpret_cast<const QRgb*>(source.constScanLine(from));
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      to[i] = pixels[columns[i]];
+    previous = from;
+  }
+}
+
 void QtCanvas::Prepare() {
   if (!stale()) return;
   // Widths 0 and 1 are both the one-pixel cosmetic pen.

@@ -28,6 +28,10 @@ class QtCanvas final : public HeldStateCanvas {
   // Puts an image's pixels unchanged with its top-left corner at (x, y),
   // whatever the pen mode; what falls outside is left out.
   void PutImage(int x, int y, const QImage& image);
+  // Stretches block `src` of an image over `dst`, each pixel taking the nearest one of the
+  // block, unchanged, whatever the pen mode; what falls outside is left out. Nothing when `src`
+  // does not lie inside the image.
+  void PutScaledImage(const QImage& image, const QRect& src, const QRect& dst);
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;

@@ -25,4 +25,10 @@ void QtPaintSurface::Blit(const PaintBitmap& bitmap, int x, int y) {
   canvas_->PutImage(x, y, static_cast<const QtBitmap&>(bitmap).Image());
 }
 
+void QtPaintSurface::BlitScaled(const PaintBitmap& bitmap, const PixelRect& src,
+                                const PixelRect& dst) {
+  canvas_->PutScaledImage(static_cast<const QtBitmap&>(bitmap).Image(),
+                          QRect(src.x, src.y, src.w, src.h), QRect(dst.x, dst.y, dst.w, dst.h));
+}
+
 }  // namespace vesk

@@ -32,6 +32,7 @@ class QtPaintSurface final : public PaintSurface {
   Canvas& Pixels() override { return *canvas_; }
   std::unique_ptr<PaintBitmap> Copy(int w, int h) override;
   void Blit(const PaintBitmap& bitmap, int x, int y) override;
+  void BlitScaled(const PaintBitmap& bitmap, const PixelRect& src, const PixelRect& dst) override;
 
   // The picture to show.
   const QImage& Image() const { return canvas_->Image(); }

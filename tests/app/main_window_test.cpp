@@ -364,11 +364,74 @@ TEST_F(Window, WheelAndKeysRedrawOnlyWhenTheViewChanges) {
   EXPECT_EQ(DrawPasses(), passes);
   EXPECT_TRUE(window.MouseWheel(-1, 100, 100, true));
   EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, scale * 1.5);
+  window.RunPendingRedraw();
   EXPECT_GT(DrawPasses(), passes);
   EXPECT_FALSE(window.KeyDown(kVkLeft, false, CursorZone::RightPanel));
   EXPECT_TRUE(window.KeyDown(kVkHome, false, CursorZone::Elsewhere));
   EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, scale);
   EXPECT_TRUE(window.KeyDown(kVkEscape, false, CursorZone::PaintArea));
+}
+
+// The wheel and Page Up and Page Down show the last finished picture stretched to the new view at
+// once; one redraw of the last view follows when the front end gets round to it.
+TEST_F(Window, ZoomsShowTheStretchedPictureAndRedrawOnceLater) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  std::vector<std::string>& log = controls.surface.log;
+  log.clear();
+  const int passes = DrawPasses();
+  window.MouseWheel(-1, 100, 100, true);
+  window.MouseWheel(-1, 100, 100, true);
+  window.KeyDown(kVkPageDown, false, CursorZone::PaintArea);
+  window.Paint();
+  EXPECT_EQ(DrawPasses(), passes);
+  EXPECT_EQ(controls.redrawRequests, 1);
+  ASSERT_EQ(log.size(), 4u);
+  for (const std::string& line : log)
+    EXPECT_EQ(line.substr(0, 11), "STRETCH #1 ") << line;
+  // In all, pixel (x, y) of the 400 x 300 picture lands at (1.5 x - 16.7, 1.5 y - 33.3).
+  EXPECT_EQ(log[2], "STRETCH #1 11 22 267 201 TO 0 0 400 301");
+  EXPECT_EQ(log[3], log[2]);  // a paint shows the same
+
+  window.RunPendingRedraw();
+  window.RunPendingRedraw();
+  EXPECT_EQ(log.back(), "COPY 400 300 #2");
+  EXPECT_EQ(log.size(), 5u);
+  const int onePass = DrawPasses() - passes;
+  window.DrawView();
+  EXPECT_EQ(DrawPasses() - passes, 2 * onePass);
+  EXPECT_FALSE(window.RedrawPending());
+}
+
+// What reads the screen as the finished picture of the view runs a redraw that is due first: the
+// snapshot of a middle drag and the pick square; a zoom out leaves the background around the
+// shrunk picture.
+TEST_F(Window, ADueRedrawRunsBeforeTheSnapshotAndThePick) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  std::vector<std::string>& log = controls.surface.log;
+  window.MouseWheel(1, 200, 150, true);
+  // Two thirds the size in the middle, the background in the bands around it.
+  EXPECT_EQ(log.back(), "STRETCH #1 0 0 400 300 TO 67 50 266 200");
+  const std::vector<std::string> trace = Trace();
+  const char* bands[] = {"RECT 0 0 400 50 ", "RECT 0 250 400 300 ", "RECT 0 50 67 250 ",
+                         "RECT 333 50 400 250 "};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(trace[trace.size() - 4 + i].rfind(bands[i], 0), 0u) << trace[trace.size() - 4 + i];
+  window.MouseDown(kMouseMiddle, 10, 10);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+            (std::vector<std::string>{"COPY 400 300 #2", "COPY 400 300 #3"}));
+  window.MouseUp(10, 10);
+  window.MouseWheel(1, 200, 150, true);
+  const std::size_t copies = log.size();
+  window.MouseDown(kMouseLeft, 10, 10);
+  EXPECT_EQ(log.size(), copies + 1);  // the redraw's copy
+  EXPECT_FALSE(window.RedrawPending());
+  window.MouseWheel(1, 200, 150, true);
+  window.Close();
+  EXPECT_FALSE(window.RedrawPending());
 }
 
 TEST_F(Window, MiddleDragShowsTheSnapshotThenPans) {

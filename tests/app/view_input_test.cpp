@@ -71,7 +71,7 @@ TEST(ViewInput, WheelZoomsOnlyOverThePaintArea) {
   const double mx = WorldX(w.View(), 100);
   const double my = WorldY(w.View(), 300);
   TInputResult r = ViewWheel(w.p, -1, 100, 300, true);
-  EXPECT_TRUE(r.handled && r.redraw);
+  EXPECT_TRUE(r.handled && r.redraw && r.zoom);
   EXPECT_DOUBLE_EQ(w.View().DispScale, scale * 1.5);
   EXPECT_NEAR(WorldX(w.View(), 100), mx, 1e-9);
   EXPECT_NEAR(WorldY(w.View(), 300), my, 1e-9);
@@ -79,7 +79,7 @@ TEST(ViewInput, WheelZoomsOnlyOverThePaintArea) {
   EXPECT_DOUBLE_EQ(w.View().DispScale, scale / 1.5);
   r = ViewWheel(w.p, 0, 100, 300, true);
   EXPECT_TRUE(r.handled);
-  EXPECT_FALSE(r.redraw);
+  EXPECT_FALSE(r.redraw || r.zoom);
   const TViewWindow before = w.View();
   r = ViewWheel(w.p, -1, 100, 300, false);
   EXPECT_FALSE(r.handled || r.redraw);
@@ -123,6 +123,7 @@ TEST(ViewInput, KeysByCursorZone) {
     const TInputResult r = ViewKeyDown(w.p, c.key, c.shift, c.zone, Window::kSize, Window::kSize);
     EXPECT_EQ(r.handled, c.handled);
     EXPECT_EQ(r.redraw, c.redraw);
+    EXPECT_EQ(r.zoom, c.scale != 1);
     EXPECT_NEAR(w.CentreX() - cx, c.dx, 1e-9);
     EXPECT_NEAR(w.CentreY() - cy, c.dy, 1e-9);
     EXPECT_DOUBLE_EQ(w.View().DispScale, scale * c.scale);

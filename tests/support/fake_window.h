@@ -25,7 +25,8 @@ class RecordedBitmap final : public PaintBitmap {
   int h_;
 };
 
-// Canvas calls go to `canvas`; copies and blits to `log` as "COPY w h #id" and "BLIT #id x y".
+// Canvas calls go to `canvas`; copies and blits to `log` as "COPY w h #id", "BLIT #id x y" and
+// "STRETCH #id x y w h TO x y w h".
 class RecordingSurface final : public PaintSurface {
  public:
   RecordingSurface(int w, int h) : w_(w), h_(h) {}
@@ -47,6 +48,14 @@ class RecordingSurface final : public PaintSurface {
     log.push_back("BLIT #" + std::to_string(static_cast<const RecordedBitmap&>(bitmap).id) + " " +
                   std::to_string(x) + " " + std::to_string(y));
   }
+  void BlitScaled(const PaintBitmap& bitmap, const PixelRect& src, const PixelRect& dst) override {
+    const auto rect = [](const PixelRect& r) {
+      return std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " +
+             std::to_string(r.h);
+    };
+    log.push_back("STRETCH #" + std::to_string(static_cast<const RecordedBitmap&>(bitmap).id) +
+                  " " + rect(src) + " TO " + rect(dst));
+  }
 
   RecordingCanvas canvas;
   std::vector<std::string> log;
@@ -64,6 +73,7 @@ class FakeControls final : public WindowControls {
 
   PaintSurface& PaintArea() override { return *area; }
   void PaintAreaChanged() override { ++shown; }
+  void RedrawLater() override { ++redrawRequests; }
   ScreenRect WindowRect() const override { return window; }
   void SetWindowRect(const ScreenRect& rect) override { window = rect; }
   std::vector<ScreenRect> Screens() const override { return screens; }
@@ -98,6 +108,7 @@ class FakeControls final : public WindowControls {
   RecordingSurface surface;
   PaintSurface* area = &surface;  // another surface can stand in for the recording one
   int shown = 0;
+  int redrawRequests = 0;
   ScreenRect window;
   std::vector<ScreenRect> screens = {{0, 0, 1920, 1080}};
   int p3w = 0;

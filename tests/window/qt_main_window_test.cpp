@@ -22,6 +22,7 @@
 #include <string>
 
 #include "../platform/wine_test_prefix.h"
+#include "../support/fakes.h"
 #include "../support/temp_folder.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
@@ -110,8 +111,8 @@ class Window : public ::testing::Test {
   QTimer modalGuard_;
   QStringList boxes_;
   TempFolder folder_;
-  NoKeyboard keyboard_;
-  SystemClock clock_;  // today's packing folder is found by today's date
+  test::CountingKeyboard keyboard_;  // never held; its polls count the drawing passes
+  SystemClock clock_;                // today's packing folder is found by today's date
   std::unique_ptr<ClassesRoot> classes_;
   QtMainWindow window_{keyboard_, clock_};
 };
@@ -341,6 +342,35 @@ TEST_F(WindowView, WheelZoomsAtTheCursorInWholeNotchesAndScrollsTheListElsewhere
     EXPECT_NEAR(View().DispScale, scale * t.zoom, scale * 1e-9) << t.delta;
     ExpectNear(Under(cursor), under, "under the cursor");
   }
+}
+
+// Notches sent one after the other before the event loop runs: each shows the last picture
+// stretched at once, and one redraw of the last view follows, the same as a redraw made directly.
+TEST_F(WindowView, NotchesShowTheStretchedPictureAtOnceAndRedrawOnceWhenTheQueueIsEmpty) {
+  SearchExample();  // the rings must come back at the last view
+  QApplication::processEvents();
+  const QImage before = Surface().Image().copy();
+  const double scale = View().DispScale;
+  const int polls = keyboard_.polls;
+  const QPointF cursor(40, 30);
+  SendWheel(box_, cursor, -120);
+  EXPECT_NE(Surface().Image(), before);
+  EXPECT_EQ(box_->grab().toImage().convertToFormat(before.format()), Surface().Image());
+  SendWheel(box_, cursor, -120);
+  SendWheel(box_, cursor, 120);
+  EXPECT_EQ(keyboard_.polls, polls);
+  EXPECT_NEAR(View().DispScale, scale * 1.5, scale * 1e-9);
+  EXPECT_NEAR(View().PrevDispScale, scale * 1.5 * 1.5, scale * 1e-9);
+
+  for (int i = 0; i < 100 && window_.Model().RedrawPending(); ++i)
+    QTest::qWait(10);
+  ASSERT_FALSE(window_.Model().RedrawPending());
+  const int once = keyboard_.polls - polls;
+  const QImage redrawn = Surface().Image().copy();
+  EXPECT_NE(redrawn, before);
+  window_.Model().DrawView();
+  EXPECT_EQ(keyboard_.polls - polls, 2 * once);
+  EXPECT_EQ(Surface().Image(), redrawn);
 }
 
 TEST_F(WindowView, MiddleDragShowsTheSnapshotFollowingTheMouseThenPans) {

@@ -88,6 +88,9 @@ QtMainWindow::QtMainWindow(const Keyboard& keyboard, const Clock& clock)
     FitOuterSize();
     model_.Paint();
   });
+  redrawTimer_.setSingleShot(true);
+  redrawTimer_.setInterval(0);
+  connect(&redrawTimer_, &QTimer::timeout, this, [this] { model_.RunPendingRedraw(); });
   // The window sees every key before the focused control does.
   qApp->installEventFilter(this);
 }
@@ -210,6 +213,10 @@ PaintSurface& QtMainWindow::PaintArea() {
 
 void QtMainWindow::PaintAreaChanged() {
   paintBox_->ShowSurface();
+}
+
+void QtMainWindow::RedrawLater() {
+  redrawTimer_.start();
 }
 
 ScreenRect QtMainWindow::WindowRect() const {

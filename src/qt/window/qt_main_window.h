@@ -2,6 +2,7 @@
 // wiring of their events to the window model. It decides nothing itself.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -28,6 +29,7 @@ class QtMainWindow final : public QWidget, public WindowControls {
 
   PaintSurface& PaintArea() override;
   void PaintAreaChanged() override;
+  void RedrawLater() override;
   ScreenRect WindowRect() const override;
   void SetWindowRect(const ScreenRect& rect) override;
   std::vector<ScreenRect> Screens() const override;
@@ -61,6 +63,8 @@ class QtMainWindow final : public QWidget, public WindowControls {
   PaintBox* paintBox_ = nullptr;
   QWidget* panel3_ = nullptr;
   WheelNotches wheel_;
+  // A zero-time timer: it fires once the events that wait have been handled.
+  QTimer redrawTimer_;
   QSplitter* splitter1_ = nullptr;
   QSplitter* splitter2_ = nullptr;
   QListWidget* listBox1_ = nullptr;

@@ -1,0 +1,22 @@
+// The quick answer to a zoom: the last finished picture, stretched so that it shows the new
+// view, until the full redraw of that view has run.
+#pragma once
+
+#include "app/paint_surface.h"
+#include "graphics/view.h"
+
+namespace vesk {
+
+struct TStretch {
+  bool any = false;  // false: no part of the picture lands in the paint area
+  PixelRect src;     // the part of the picture that stays visible, in its own pixels
+  PixelRect dst;     // where that part goes in the paint area; it may reach past the edges
+};
+
+// Where the bw x bh picture drawn for view `drawn` goes in a w x h paint area that now shows
+// view `now`. Nothing when the two scales are more than 2^20 apart or not finite: a picture
+// stretched that far shows nothing worth the wait.
+TStretch StretchToView(const TViewWindow& drawn, const TViewWindow& now, int bw, int bh, int w,
+                       int h);
+
+}  // namespace vesk
