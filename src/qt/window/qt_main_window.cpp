@@ -90,7 +90,11 @@ QtMainWindow::QtMainWindow(const Keyboard& keyboard, const Clock& clock)
   });
   redrawTimer_.setSingleShot(true);
   redrawTimer_.setInterval(0);
-  connect(&redrawTimer_, &QTimer::timeout, this, [this] { model_.RunPendingRedraw(); });
+  // The stretched picture reaches the screen before the redraw holds the event loop.
+  connect(&redrawTimer_, &QTimer::timeout, this, [this] {
+    paintBox_->repaint();
+    model_.RunPendingRedraw();
+  });
   // The window sees every key before the focused control does.
   qApp->installEventFilter(this);
 }
