@@ -1,7 +1,6 @@
 #include "render/draw_index.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -22,7 +21,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr TWorldBox kEverywhere{-kInf, -kInf, kInf, kInf};
 
 // Grows b to hold (x, y); a value that is not finite makes it meet everything.
-void Add(TWorldBox& b, double x, double y) {
+[[gnu::always_inline]] inline void Add(TWorldBox& b, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) {
     b = kEverywhere;
     return;
@@ -49,30 +48,6 @@ TWorldBox Around(double x, double y, double r) {
 // lies within the larger of them from its centre.
 double EllipseReach(double r, double he) {
   return std::max(std::abs(r), std::abs(r * he));
-}
-
-// The nearest float at or below v (down) or at or above it. Without
-// branches: the coordinates are random enough that a branch on whether the
-// conversion rounded the wrong way is mispredicted half the time.
-float Outwards(double v, bool down) {
-  const float f = static_cast<float>(v);
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
-  const bool negative = (bits >> 31) != 0;
-  // The float next to f away from zero when it lies on the side of the step,
-  // towards zero otherwise; from zero the smallest one of the step's sign.
-  const std::uint32_t next = (bits & 0x7FFFFFFFu) == 0 ? (down ? 0x80000001u : 1u)
-                             : negative == down        ? bits + 1
-                                                       : bits - 1;
-  const bool wrong = down ? static_cast<double>(f) > v : static_cast<double>(f) < v;
-  return std::bit_cast<float>(wrong ? next : bits);
-}
-
-float Down(double v) {
-  return Outwards(v, true);
-}
-
-float Up(double v) {
-  return Outwards(v, false);
 }
 
 // The bits of a 10-bit value spread to the even positions of 20.
@@ -151,21 +126,19 @@ void BuildKeepingLastBrush(TListIndex& index, const EntArray<T>& list, int count
 
 template <class T, class BoxOf>
 void BuildList(TListIndex& index, const EntArray<T>& list, int count, BoxOf boxOf) {
-  index.Build(count, [&](int i) { return boxOf(list[i]); });
+  // The records are read once, in order, and the hardware does not fetch
+  // them ahead well enough across the list's blocks: asking for the one eight
+  // places on took a third off the line boxes of a 10^6 list.
+  index.Build(count, [&](int i) {
+    if (i + 8 < count) __builtin_prefetch(&list[i + 8]);
+    return boxOf(list[i]);
+  });
 }
 
 }  // namespace
 
-TListIndex::Box TListIndex::ToFloats(const TWorldBox& b) {
-  constexpr float inf = std::numeric_limits<float>::infinity();
-  if (std::isnan(b.x1) || std::isnan(b.y1) || std::isnan(b.x2) || std::isnan(b.y2))
-    return {-inf, -inf, inf, inf};
-  if (b.x1 > b.x2 || b.y1 > b.y2) return {inf, inf, -inf, -inf};
-  return {Down(b.x1), Down(b.y1), Up(b.x2), Up(b.y2)};
-}
-
-void TListIndex::Pack(std::vector<Box> fbox, const Box& all) {
-  count_ = static_cast<int>(fbox.size());
+void TListIndex::Pack(const Box* fbox, std::size_t n, const Box& all) {
+  count_ = static_cast<int>(n);
   levels_.clear();
   order_.clear();
   marks_.clear();
@@ -181,43 +154,43 @@ void TListIndex::Pack(std::vector<Box> fbox, const Box& all) {
   const double x0 = all_.x1, y0 = all_.y1;
   const double w = all_.x2 > all_.x1 ? static_cast<double>(all_.x2) - x0 : 1.0;
   const double h = all_.y2 > all_.y1 ? static_cast<double>(all_.y2) - y0 : 1.0;
-  const auto cell = [](double v) {
-    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 1023.0);
-  };
-  const auto digit = [](std::uint64_t p, int shift) {
-    return (p >> 32) == kLast ? 1024u : static_cast<std::uint32_t>(p >> shift) & 1023u;
-  };
-  const std::size_t n = fbox.size();
+  const double sx = 1023.0 / w, sy = 1023.0 / h;
+  const auto cell = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1023.0)); };
+  // The low ten bits of the key, and the rest: 0 … 1023, or 1024 for the last.
+  const auto low = [](std::uint64_t p) { return static_cast<std::uint32_t>(p >> 32) & 1023u; };
+  const auto high = [](std::uint64_t p) { return static_cast<std::uint32_t>(p >> 42); };
   const auto pairs = std::make_unique_for_overwrite<std::uint64_t[]>(n);
   const auto sorted = std::make_unique_for_overwrite<std::uint64_t[]>(n);
-  std::vector<std::uint32_t> low(kBuckets + 1, 0), high(kBuckets + 1, 0);
+  std::vector<std::uint32_t> lowStart(kBuckets + 1, 0), highStart(kBuckets + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const Box& b = fbox[i];
     std::uint64_t key = kLast;
     if (Finite(b)) {
-      const double cx = ((static_cast<double>(b.x1) + b.x2) / 2 - x0) / w;
-      const double cy = ((static_cast<double>(b.y1) + b.y2) / 2 - y0) / h;
+      const double cx = ((static_cast<double>(b.x1) + b.x2) * 0.5 - x0) * sx;
+      const double cy = ((static_cast<double>(b.y1) + b.y2) * 0.5 - y0) * sy;
       key = ZOrderKey(cell(cx), cell(cy));
     }
     pairs[i] = key << 32 | i;
-    ++low[digit(pairs[i], 32) + 1];
-    ++high[digit(pairs[i], 42) + 1];
+    ++lowStart[low(pairs[i]) + 1];
+    ++highStart[high(pairs[i]) + 1];
   }
   const auto scatter = [&](std::vector<std::uint32_t>& start, const std::uint64_t* from,
-                           std::uint64_t* to, int shift) {
+                           std::uint64_t* to, auto digit) {
     for (std::size_t d = 1; d < start.size(); ++d)
       start[d] += start[d - 1];
     for (std::size_t i = 0; i < n; ++i)
-      to[start[digit(from[i], shift)]++] = from[i];
+      to[start[digit(from[i])]++] = from[i];
   };
-  scatter(low, pairs.get(), sorted.get(), 32);
-  scatter(high, sorted.get(), pairs.get(), 42);
+  scatter(lowStart, pairs.get(), sorted.get(), low);
+  scatter(highStart, sorted.get(), pairs.get(), high);
   order_.resize(n);
   for (std::size_t i = 0; i < n; ++i)
     order_[i] = static_cast<std::uint32_t>(pairs[i]);
 
   std::vector<Box> leaves((n + kLeaf - 1) / kLeaf);
   for (std::size_t j = 0; j < leaves.size(); ++j) {
+    // The boxes are read in the sorted order, scattered in memory.
+    if ((j + 8) * kLeaf < n) __builtin_prefetch(&fbox[order_[(j + 8) * kLeaf]]);
     leaves[j] = fbox[order_[j * kLeaf]];
     for (std::size_t k = j * kLeaf + 1; k < std::min(n, (j + 1) * kLeaf); ++k)
       Unite(leaves[j], fbox[order_[k]]);

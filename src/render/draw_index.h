@@ -11,10 +11,12 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "attributes/gra_attribute.h"
@@ -33,13 +35,14 @@ class TListIndex {
   // is not a finite number meets every view, an empty one (x1 > x2) none.
   template <class BoxOf>
   void Build(int count, BoxOf boxOf) {
-    std::vector<Box> boxes(static_cast<std::size_t>(std::max(count, 0)));
+    const std::size_t n = static_cast<std::size_t>(std::max(count, 0));
+    const auto boxes = std::make_unique_for_overwrite<Box[]>(n);
     Box all = kNothing;
     for (int i = 0; i < count; ++i) {
       boxes[i] = ToFloats(boxOf(i));
       if (Finite(boxes[i])) Unite(all, boxes[i]);
     }
-    Pack(std::move(boxes), all);
+    Pack(boxes.get(), n, all);
   }
   int Count() const { return count_; }
   std::size_t Bytes() const;
@@ -70,7 +73,30 @@ class TListIndex {
   };
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static constexpr Box kNothing{kInfinity, kInfinity, -kInfinity, -kInfinity};
-  static Box ToFloats(const TWorldBox& b);
+  static Box ToFloats(const TWorldBox& b) {
+    if (std::isnan(b.x1) || std::isnan(b.y1) || std::isnan(b.x2) || std::isnan(b.y2))
+      return {-kInfinity, -kInfinity, kInfinity, kInfinity};
+    if (b.x1 > b.x2 || b.y1 > b.y2) return kNothing;
+    return {Down(b.x1), Down(b.y1), Up(b.x2), Up(b.y2)};
+  }
+  // The nearest float at or below v (down) or at or above it. Without
+  // branches: the coordinates are random enough that a branch on whether the
+  // conversion rounded the wrong way is mispredicted half the time. The step
+  // is taken on the floats' bits read as signed integers in value order (both
+  // zeros are 0), where the next float up or down is one more or one less.
+  static float Outwards(double v, bool down) {
+    const float f = static_cast<float>(v);
+    const std::int32_t bits = std::bit_cast<std::int32_t>(f);
+    const std::int32_t sign = bits >> 31;
+    const std::int32_t ordered = ((bits & 0x7FFFFFFF) ^ sign) - sign;
+    const bool wrong = down ? static_cast<double>(f) > v : static_cast<double>(f) < v;
+    const std::int32_t moved = ordered + static_cast<std::int32_t>(wrong) * (down ? -1 : 1);
+    const std::int32_t back = moved >> 31;
+    return std::bit_cast<float>(((moved ^ back) - back) |
+                                (back & std::numeric_limits<std::int32_t>::min()));
+  }
+  static float Down(double v) { return Outwards(v, true); }
+  static float Up(double v) { return Outwards(v, false); }
   static bool Finite(const Box& b) {
     return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
   }
@@ -82,7 +108,7 @@ class TListIndex {
   }
   // Sorts the entities and builds the levels; all is the union of the
   // finite boxes.
-  void Pack(std::vector<Box> boxes, const Box& all);
+  void Pack(const Box* boxes, std::size_t n, const Box& all);
   // Whether r holds every finite box: then every entity is visited, as those
   // that meet every view would be anyway.
   bool Covers(const TWorldBox& r) const;
