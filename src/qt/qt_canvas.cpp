@@ -290,7 +290,7 @@ void QtCanvas::Polygon(std::span<const PixelPoint> points) {
   const bool outline = ThinSolidPen();
   if ((fill || brushStyle() == BrushStyle::Clear) && (outline || penStyle() == PenStyle::Clear) &&
       penMode() == PenMode::Copy && CanPaintPath(Raster(), poly)) {
-    if (fill) FillPolygon(Raster(), poly, ToQRgb(brushColor()));
+    if (fill) filler_.Fill(Raster(), poly, ToQRgb(brushColor()));
     if (outline) StrokeThinPath(Raster(), poly, true, ToQRgb(penColor()));
     return;
   }

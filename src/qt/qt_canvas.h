@@ -72,6 +72,7 @@ class QtCanvas final : public HeldStateCanvas {
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
   PainterTextState textState_;
+  PolygonFiller filler_;
   QPoint position_;
 };
 

@@ -12,7 +12,13 @@ namespace {
 
 // a / b in 16.16 fixed point, truncated towards zero as the painter's stroker divides.
 int FixedDivide(int a, int b) {
-  return static_cast<int>(static_cast<long long>(a) * (1 << 16) / b);
+  if (std::abs(a) > 0x7FFF) return static_cast<int>(static_cast<long long>(a) * (1 << 16) / b);
+  return a * (1 << 16) / b;
+}
+
+bool InImage(const RasterImage& image, QPoint p) {
+  return static_cast<unsigned>(p.x()) < static_cast<unsigned>(image.width) &&
+         static_cast<unsigned>(p.y()) < static_cast<unsigned>(image.height);
 }
 
 // Clips the line to low <= a <= high along one axis, in floating point, moving the ends along the
@@ -85,14 +91,18 @@ class ThinStroker {
 
 template <bool kVerticalRun>
 void ThinStroker::Run(int major, int end, int minor, int inc) const {
+  // Held in locals: the pixel writes could otherwise change them, as far as the compiler knows.
+  QRgb* const bits = image_.bits;
+  const qsizetype stride = image_.stride;
   const auto width = static_cast<unsigned>(image_.width);
   const auto height = static_cast<unsigned>(image_.height);
+  const QRgb colour = colour_;
   // At least one pixel, also when the joint rule took the segment's only pixel away.
   do {
     const int x = kVerticalRun ? minor >> 16 : major;
     const int y = kVerticalRun ? major : minor >> 16;
     if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
-      image_.bits[y * image_.stride + x] = colour_;
+      bits[y * stride + x] = colour;
     minor += inc;
   } while (++major < end);
 }
@@ -171,11 +181,16 @@ void ThinStroker::Segment(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void PaintThinLine(const RasterImage& image, QPoint from, QPoint to, QRgb colour) {
+  ThinStroker stroker(image, colour);
+  // Ends in the image are left as they are by the clipping.
+  if (InImage(image, from) && InImage(image, to)) {
+    stroker.Segment<true>(from.x() * 64, from.y() * 64, to.x() * 64, to.y() * 64);
+    return;
+  }
   double rx1 = from.x(), ry1 = from.y(), rx2 = to.x(), ry2 = to.y();
   if (ClipLine(image, rx1, ry1, rx2, ry2)) return;
-  ThinStroker(image, colour)
-      .Segment<true>(static_cast<int>(rx1 * 64), static_cast<int>(ry1 * 64),
-                     static_cast<int>(rx2 * 64), static_cast<int>(ry2 * 64));
+  stroker.Segment<true>(static_cast<int>(rx1 * 64), static_cast<int>(ry1 * 64),
+                        static_cast<int>(rx2 * 64), static_cast<int>(ry2 * 64));
 }
 
 bool CanPaintPath(const RasterImage& image, std::span<const QPoint> points) {
@@ -202,18 +217,8 @@ void StrokeThinPath(const RasterImage& image, std::span<const QPoint> points, bo
   if (closed) stroker.Segment<true>(last.x() * 64, last.y() * 64, first.x() * 64, first.y() * 64);
 }
 
-void FillPolygon(const RasterImage& image, std::span<const QPoint> points, QRgb colour) {
-  // Each edge that crosses a row's middle, from its top row down, with its x in 16.16 at the
-  // middle of the row plus one half (a pixel is filled when its middle lies after one crossing
-  // and no further than the next), and its x step per row truncated to 16.16.
-  struct Edge {
-    int top;
-    int bottom;
-    int x;
-    int slope;
-  };
-  std::vector<Edge> edges;
-  edges.reserve(points.size());
+void PolygonFiller::Fill(const RasterImage& image, std::span<const QPoint> points, QRgb colour) {
+  edges_.clear();
   int top = image.height, bottom = -1;
   for (std::size_t i = 0; i < points.size(); ++i) {
     QPoint a = points[i];
@@ -222,28 +227,39 @@ void FillPolygon(const RasterImage& image, std::span<const QPoint> points, QRgb 
     if (a.y() > b.y()) std::swap(a, b);
     const double slope = (b.x() - a.x()) / static_cast<double>(b.y() - a.y());
     const int slopeFixed = static_cast<int>(slope * 65536.);
-    const int x = (a.x() << 16) + (1 << 15) + ((slopeFixed * (1LL << 15)) >> 16);
-    edges.push_back({a.y(), b.y() - 1, x, slopeFixed});
+    const int x = (a.x() << 16) + (1 << 15) + static_cast<int>((slopeFixed * (1LL << 15)) >> 16);
+    edges_.push_back({a.y(), b.y() - 1, x, slopeFixed});
     top = std::min(top, a.y());
     bottom = std::max(bottom, b.y() - 1);
   }
-  std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.top < r.top; });
-  std::vector<Edge> active;
-  std::vector<int> crossings;
+  std::sort(edges_.begin(), edges_.end(),
+            [](const Edge& l, const Edge& r) { return l.top < r.top; });
+  active_.clear();
   std::size_t next = 0;
   for (int y = top; y <= bottom; ++y) {
-    while (next < edges.size() && edges[next].top == y)
-      active.push_back(edges[next++]);
-    crossings.clear();
-    for (Edge& e : active) {
-      crossings.push_back(e.x);
-      e.x += e.slope;
+    while (next < edges_.size() && edges_[next].top == y)
+      active_.push_back(edges_[next++]);
+    // The crossings in order of x, by insertion: a row meets few edges.
+    crossings_.resize(active_.size());
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+      const int x = active_[i].x;
+      std::size_t j = i;
+      for (; j > 0 && crossings_[j - 1] > x; --j)
+        crossings_[j] = crossings_[j - 1];
+      crossings_[j] = x;
+      active_[i].x += active_[i].slope;
     }
-    std::erase_if(active, [y](const Edge& e) { return e.bottom == y; });
-    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t i = 0; i < active_.size();) {
+      if (active_[i].bottom == y) {
+        active_[i] = active_.back();
+        active_.pop_back();
+      } else {
+        ++i;
+      }
+    }
     QRgb* const row = image.bits + y * image.stride;
-    for (std::size_t i = 1; i < crossings.size(); i += 2) {
-      const int from = crossings[i - 1] >> 16, to = crossings[i] >> 16;
+    for (std::size_t i = 1; i < crossings_.size(); i += 2) {
+      const int from = crossings_[i - 1] >> 16, to = crossings_[i] >> 16;
       if (to > from) std::fill(row + from, row + to, colour);
     }
   }

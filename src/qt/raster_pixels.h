@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRgb>
 #include <span>
+#include <vector>
 
 namespace vesk {
 
@@ -32,8 +33,26 @@ bool CanPaintPath(const RasterImage& image, std::span<const QPoint> points);
 void StrokeThinPath(const RasterImage& image, std::span<const QPoint> points, bool closed,
                     QRgb colour);
 
-// What QPainter::drawPolygon(points, Qt::OddEvenFill) sets with a solid brush of `colour` and no
-// pen, for points inside the image.
-void FillPolygon(const RasterImage& image, std::span<const QPoint> points, QRgb colour);
+// Fills polygons as QPainter::drawPolygon(points, Qt::OddEvenFill) does with a solid brush and no
+// pen, keeping its work lists from one polygon to the next.
+class PolygonFiller {
+ public:
+  // Sets the pixels of the polygon through points inside the image to `colour`.
+  void Fill(const RasterImage& image, std::span<const QPoint> points, QRgb colour);
+
+ private:
+  // An edge that crosses the middle of rows top..bottom, with its x in 16.16 at the middle of
+  // its top row plus one half (a pixel is filled when its middle lies after an odd number of
+  // crossings), and its x step per row truncated to 16.16.
+  struct Edge {
+    int top;
+    int bottom;
+    int x;
+    int slope;
+  };
+  std::vector<Edge> edges_;
+  std::vector<Edge> active_;
+  std::vector<int> crossings_;
+};
 
 }  // namespace vesk
