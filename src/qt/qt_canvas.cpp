@@ -115,8 +115,8 @@ QtCanvas::QtCanvas(int width, int height)
   painter_.begin(&image_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setBackgroundMode(Qt::TransparentMode);
-  bits_ = image_.bits();
-  bytesPerLine_ = image_.bytesPerLine();
+  raster_ = {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
+             image_.height()};
 }
 
 QtCanvas::~QtCanvas() {
@@ -136,11 +136,11 @@ void QtCanvas::PutImage(int x, int y, const QImage& image) {
   const QImage source =
       image.format() == image_.format() ? image : image.convertToFormat(image_.format());
   const QRect target = QRect(x, y, source.width(), source.height()).intersected(image_.rect());
-  if (target.isEmpty() || bits_ == nullptr) return;
+  if (target.isEmpty() || raster_.bits == nullptr) return;
   const qsizetype rowBytes = qsizetype(target.width()) * 4;
   for (int row = target.top(); row <= target.bottom(); ++row) {
     const uchar* from = source.constScanLine(row - y) + qsizetype(target.left() - x) * 4;
-    std::memcpy(bits_ + row * bytesPerLine_ + qsizetype(target.left()) * 4, from, rowBytes);
+    std::memcpy(raster_.bits + row * raster_.stride + target.left(), from, rowBytes);
   }
 }
 
@@ -158,19 +158,20 @@ void QtCanvas::PutScaledImage(const QImage& image, const QRect& src, const QRect
   const QImage source =
       image.format() == image_.format() ? image : image.convertToFormat(image_.format());
   const QRect target = dst.intersected(image_.rect());
-  if (target.isEmpty() || src.isEmpty() || !source.rect().contains(src) || bits_ == nullptr) return;
+  if (target.isEmpty() || src.isEmpty() || !source.rect().contains(src) || raster_.bits == nullptr)
+    return;
   std::vector<int> columns(static_cast<std::size_t>(target.width()));
   for (int i = 0; i < target.width(); ++i)
     columns[i] = src.x() + Nearest(target.left() + i - dst.x(), src.width(), dst.width());
   const qsizetype rowBytes = qsizetype(target.width()) * 4;
   int previous = -1;
   for (int row = target.top(); row <= target.bottom(); ++row) {
-    uchar* line = bits_ + row * bytesPerLine_;
-    auto* to = reinterpret_cast<QRgb*>(line) + target.left();
+    QRgb* const line = raster_.bits + row * raster_.stride;
+    QRgb* const to = line + target.left();
     const int from = src.y() + Nearest(row - dst.y(), src.height(), dst.height());
     // Rows stretched from the same row are copies of the first.
     if (from == previous) {
-      std::memcpy(to, reinterpret_cast<QRgb*>(line - bytesPerLine_) + target.left(), rowBytes);
+      std::memcpy(to, line - raster_.stride + target.left(), rowBytes);
       continue;
     }
     const auto* pixels = reinterpret_cast<const QRgb*>(source.constScanLine(from));
@@ -205,10 +206,8 @@ void QtCanvas::MoveTo(int x, int y) {
 }
 
 QRgb* QtCanvas::PixelAt(QPoint p) const {
-  if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) {
-    return nullptr;
-  }
-  return reinterpret_cast<QRgb*>(bits_ + p.y() * bytesPerLine_) + p.x();
+  if (p.x() < 0 || p.y() < 0 || p.x() >= raster_.width || p.y() >= raster_.height) return nullptr;
+  return raster_.bits + p.y() * raster_.stride + p.x();
 }
 
 void QtCanvas::LineTo(int x, int y) {
@@ -225,7 +224,7 @@ void QtCanvas::LineTo(int x, int y) {
     const QRgb startBefore = start != nullptr ? *start : 0;
     const QRgb endBefore = end != nullptr ? *end : 0;
     if (ThinSolidPen()) {
-      PaintThinLine(Raster(), position_, to, ToQRgb(penColor()));
+      PaintThinLine(raster_, position_, to, ToQRgb(penColor()));
     } else {
       Prepare();
       painter_.drawLine(position_, to);
@@ -241,8 +240,8 @@ void QtCanvas::LineTo(int x, int y) {
 }
 
 void QtCanvas::SetPixel(int x, int y, Color color) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = ToQRgb(color);
+  if (x < 0 || y < 0 || x >= raster_.width || y >= raster_.height) return;
+  raster_.bits[y * raster_.stride + x] = ToQRgb(color);
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -274,8 +273,8 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void QtCanvas::Polyline(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
   const QPolygon poly = ToPolygon(points, !PatternedPen());
-  if (ThinSolidPen() && CanPaintPath(Raster(), poly)) {
-    StrokeThinPath(Raster(), poly, false, ToQRgb(penColor()));
+  if (ThinSolidPen() && CanPaintPath(raster_, poly)) {
+    StrokeThinPath(raster_, poly, false, ToQRgb(penColor()));
     return;
   }
   Prepare();
@@ -289,9 +288,9 @@ void QtCanvas::Polygon(std::span<const PixelPoint> points) {
   const bool fill = brushStyle() == BrushStyle::Solid;
   const bool outline = ThinSolidPen();
   if ((fill || brushStyle() == BrushStyle::Clear) && (outline || penStyle() == PenStyle::Clear) &&
-      penMode() == PenMode::Copy && CanPaintPath(Raster(), poly)) {
-    if (fill) filler_.Fill(Raster(), poly, ToQRgb(brushColor()));
-    if (outline) StrokeThinPath(Raster(), poly, true, ToQRgb(penColor()));
+      penMode() == PenMode::Copy && CanPaintPath(raster_, poly)) {
+    if (fill) filler_.Fill(raster_, poly, ToQRgb(brushColor()));
+    if (outline) StrokeThinPath(raster_, poly, true, ToQRgb(penColor()));
     return;
   }
   Prepare();

@@ -48,10 +48,6 @@ class QtCanvas final : public HeldStateCanvas {
  private:
   // The pixel at p, or null outside the image.
   QRgb* PixelAt(QPoint p) const;
-  // The image's pixels for writing them directly.
-  RasterImage Raster() const {
-    return {reinterpret_cast<QRgb*>(bits_), bytesPerLine_ / 4, image_.width(), image_.height()};
-  }
   // The pen whose lines and outlines are written without the painter.
   bool ThinSolidPen() const {
     return penWidth() <= 1 && penStyle() == PenStyle::Solid && penMode() == PenMode::Copy;
@@ -68,9 +64,8 @@ class QtCanvas final : public HeldStateCanvas {
 
   QImage image_;
   QPainter painter_;
-  // The image's pixels, for writing single pixels without the painter.
-  uchar* bits_ = nullptr;
-  qsizetype bytesPerLine_ = 0;
+  // The image's pixels and size, for writing pixels without the painter.
+  RasterImage raster_;
   PainterTextState textState_;
   PolygonFiller filler_;
   QPoint position_;

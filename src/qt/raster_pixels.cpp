@@ -12,6 +12,10 @@ namespace {
 
 // a / b in 16.16 fixed point, truncated towards zero as the painter's stroker divides.
 int FixedDivide(int a, int b) {
+  // Straight and diagonal steps, most of the short chords of curves, need no division.
+  if (a == 0) return 0;
+  if (a == b) return 1 << 16;
+  if (a == -b) return -(1 << 16);
   if (std::abs(a) > 0x7FFF) return static_cast<int>(static_cast<long long>(a) * (1 << 16) / b);
   return a * (1 << 16) / b;
 }
@@ -72,12 +76,13 @@ class ThinStroker {
   ThinStroker(const RasterImage& image, QRgb colour) : image_(image), colour_(colour) {}
 
   // Strokes from (x1, y1) to (x2, y2); with kDraw false only takes the joint state the segment
-  // leaves, setting no pixel.
-  template <bool kDraw>
+  // leaves, setting no pixel. kInside: the segment's pixels are known to lie in the image (a
+  // single line between points of the image).
+  template <bool kDraw, bool kInside = false>
   void Segment(int x1, int y1, int x2, int y2);
 
  private:
-  template <bool kVerticalRun>
+  template <bool kVerticalRun, bool kInside>
   void Run(int major, int end, int minor, int inc) const;
 
   RasterImage image_;
@@ -89,7 +94,7 @@ class ThinStroker {
   bool lastAxisAligned_ = false;
 };
 
-template <bool kVerticalRun>
+template <bool kVerticalRun, bool kInside>
 void ThinStroker::Run(int major, int end, int minor, int inc) const {
   // Held in locals: the pixel writes could otherwise change them, as far as the compiler knows.
   QRgb* const bits = image_.bits;
@@ -101,13 +106,13 @@ void ThinStroker::Run(int major, int end, int minor, int inc) const {
   do {
     const int x = kVerticalRun ? minor >> 16 : major;
     const int y = kVerticalRun ? major : minor >> 16;
-    if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
+    if (kInside || (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height))
       bits[y * stride + x] = colour;
     minor += inc;
   } while (++major < end);
 }
 
-template <bool kDraw>
+template <bool kDraw, bool kInside>
 void ThinStroker::Segment(int x1, int y1, int x2, int y2) {
   const bool vertical = std::abs(x2 - x1) < std::abs(y2 - y1);
   int a1 = vertical ? y1 : x1, b1 = vertical ? x1 : y1;
@@ -171,9 +176,9 @@ void ThinStroker::Segment(int x1, int y1, int x2, int y2) {
   lastY_ = vertical ? lastA : lastB;
   if constexpr (kDraw) {
     if (vertical) {
-      Run<true>(first, end, b, inc);
+      Run<true, kInside>(first, end, b, inc);
     } else {
-      Run<false>(first, end, b, inc);
+      Run<false, kInside>(first, end, b, inc);
     }
   }
 }
@@ -182,9 +187,9 @@ void ThinStroker::Segment(int x1, int y1, int x2, int y2) {
 
 void PaintThinLine(const RasterImage& image, QPoint from, QPoint to, QRgb colour) {
   ThinStroker stroker(image, colour);
-  // Ends in the image are left as they are by the clipping.
+  // Ends in the image are left as they are by the clipping, and so are the pixels between them.
   if (InImage(image, from) && InImage(image, to)) {
-    stroker.Segment<true>(from.x() * 64, from.y() * 64, to.x() * 64, to.y() * 64);
+    stroker.Segment<true, true>(from.x() * 64, from.y() * 64, to.x() * 64, to.y() * 64);
     return;
   }
   double rx1 = from.x(), ry1 = from.y(), rx2 = to.x(), ry2 = to.y();
