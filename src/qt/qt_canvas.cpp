@@ -3,12 +3,12 @@
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/vector_state.h"
 #include "qt/qt_font.h"
+#include "qt/raster_pixels.h"
 
 namespace vesk {
 
@@ -81,10 +81,6 @@ Qt::BrushStyle ToQt(BrushStyle s) {
       return Qt::DiagCrossPattern;
   }
   return Qt::NoBrush;
-}
-
-int Sign(int v) {
-  return (v > 0) - (v < 0);
 }
 
 // The points as a polygon. With `dropRepeats`, a point equal to the one before is left out,
@@ -215,32 +211,10 @@ QRgb* QtCanvas::PixelAt(QPoint p) const {
   return reinterpret_cast<QRgb*>(bits_ + p.y() * bytesPerLine_) + p.x();
 }
 
-bool QtCanvas::LineToDirectly(QPoint to) {
-  if (penWidth() > 1 || penStyle() != PenStyle::Solid || penMode() != PenMode::Copy) return false;
-  QRgb* const start = PixelAt(position_);
-  QRgb* const end = PixelAt(to);
-  if (start == nullptr || end == nullptr) return false;
-  // Both ends lie in the image, so the differences cannot overflow.
-  const int dx = to.x() - position_.x();
-  const int dy = to.y() - position_.y();
-  if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) return false;
-  const int n = std::max(std::abs(dx), std::abs(dy));
-  const qsizetype step = Sign(dy) * (bytesPerLine_ / 4) + Sign(dx);
-  const QRgb pen = ToQRgb(penColor());
-  for (int k = 1; k < n; ++k)
-    start[k * step] = pen;
-  // The painter covers the run from its end with the smaller x (the smaller y for a vertical
-  // line) and leaves out the other end; LineTo then moves a drawn end pixel to the start.
-  const bool startFirst = dx > 0 || (dx == 0 && dy > 0);
-  if (startFirst || *end != pen) *start = pen;
-  return true;
-}
-
 void QtCanvas::LineTo(int x, int y) {
   const QPoint to(x, y);
   // A line to the current position has no pixels once its end is left out.
-  if (to != position_ && !LineToDirectly(to)) {
-    Prepare();
+  if (to != position_) {
     // The painter draws a thin line that runs backwards along its longer
     // axis from its end pixel, leaving out its start pixel. The start pixel
     // belongs to the line and the end pixel does not, whichever way it runs:
@@ -250,8 +224,13 @@ void QtCanvas::LineTo(int x, int y) {
     QRgb* const end = thin ? PixelAt(to) : nullptr;
     const QRgb startBefore = start != nullptr ? *start : 0;
     const QRgb endBefore = end != nullptr ? *end : 0;
-    painter_.drawLine(position_, to);
-    ClearUpperVectorState();
+    if (ThinSolidPen()) {
+      PaintThinLine(Raster(), position_, to, ToQRgb(penColor()));
+    } else {
+      Prepare();
+      painter_.drawLine(position_, to);
+      ClearUpperVectorState();
+    }
     if (start != nullptr && end != nullptr && *start == startBefore && *end != endBefore) {
       const QRgb drawn = *end;
       *start = penMode() == PenMode::Xor ? startBefore ^ ((drawn ^ endBefore) & 0x00FFFFFF) : drawn;
@@ -294,15 +273,29 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::Polyline(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
+  const QPolygon poly = ToPolygon(points, !PatternedPen());
+  if (ThinSolidPen() && CanPaintPath(Raster(), poly)) {
+    StrokeThinPath(Raster(), poly, false, ToQRgb(penColor()));
+    return;
+  }
   Prepare();
-  painter_.drawPolyline(ToPolygon(points, !PatternedPen()));
+  painter_.drawPolyline(poly);
   ClearUpperVectorState();
 }
 
 void QtCanvas::Polygon(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
+  const QPolygon poly = ToPolygon(points, !PatternedPen());
+  const bool fill = brushStyle() == BrushStyle::Solid;
+  const bool outline = ThinSolidPen();
+  if ((fill || brushStyle() == BrushStyle::Clear) && (outline || penStyle() == PenStyle::Clear) &&
+      penMode() == PenMode::Copy && CanPaintPath(Raster(), poly)) {
+    if (fill) FillPolygon(Raster(), poly, ToQRgb(brushColor()));
+    if (outline) StrokeThinPath(Raster(), poly, true, ToQRgb(penColor()));
+    return;
+  }
   Prepare();
-  painter_.drawPolygon(ToPolygon(points, !PatternedPen()), Qt::OddEvenFill);
+  painter_.drawPolygon(poly, Qt::OddEvenFill);
   ClearUpperVectorState();
 }
 

@@ -7,6 +7,7 @@
 
 #include "graphics/held_state_canvas.h"
 #include "qt/qt_font.h"
+#include "qt/raster_pixels.h"
 
 namespace vesk {
 
@@ -47,11 +48,14 @@ class QtCanvas final : public HeldStateCanvas {
  private:
   // The pixel at p, or null outside the image.
   QRgb* PixelAt(QPoint p) const;
-  // Draws the line from the current position to `to` as LineTo does, writing the pixels itself
-  // for a solid one-pixel pen in copy mode when the line is horizontal, vertical or diagonal and
-  // both ends lie in the image: the painter's set-up for each line costs far more than the few
-  // pixels of the short chords that curves are made of. False when it drew nothing.
-  bool LineToDirectly(QPoint to);
+  // The image's pixels for writing them directly.
+  RasterImage Raster() const {
+    return {reinterpret_cast<QRgb*>(bits_), bytesPerLine_ / 4, image_.width(), image_.height()};
+  }
+  // The pen whose lines and outlines are written without the painter.
+  bool ThinSolidPen() const {
+    return penWidth() <= 1 && penStyle() == PenStyle::Solid && penMode() == PenMode::Copy;
+  }
   bool PatternedPen() const {
     return penStyle() != PenStyle::Solid && penStyle() != PenStyle::Clear;
   }

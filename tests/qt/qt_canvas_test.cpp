@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <random>
 
@@ -75,45 +76,141 @@ TEST(QtCanvas, PutScaledImageTakesTheNearestPixel) {
   }
 }
 
-// Straight one-pixel lines are written without the painter: they must leave exactly the pixels
-// that the painter's line leaves, with its end pixel moved to the start as LineTo does, also
-// where either end already has the pen colour.
-TEST(QtCanvas, StraightThinLinesLeaveThePaintersPixels) {
+// The painter's picture of LineTo: its thin line, with the end pixel moved to the start when the
+// painter set the end but not the start (both in the image).
+void ExpectedLineTo(QImage& image, QPoint from, QPoint to, const QPen& pen) {
+  const QRect r = image.rect();
+  const bool swap = r.contains(from) && r.contains(to);
+  const QRgb startBefore = swap ? image.pixel(from) : 0, endBefore = swap ? image.pixel(to) : 0;
+  {
+    QPainter p(&image);
+    p.setPen(pen);
+    p.drawLine(from, to);
+  }
+  if (swap && image.pixel(from) == startBefore && image.pixel(to) != endBefore) {
+    image.setPixel(from, image.pixel(to));
+    image.setPixel(to, endBefore);
+  }
+}
+
+// One-pixel solid lines are written without the painter: they must leave exactly the painter's
+// pixels with LineTo's end pixel rule, also where either end already has the pen colour, for
+// every slope, ends outside the image (up to the far ends of int) and long lines on a large image.
+TEST(QtCanvas, ThinLinesLeaveThePaintersPixels) {
+  struct Case {
+    int width, height, reach, trials;
+  };
+  // reach: how far outside the image the ends may lie.
+  const Case cases[] = {{13, 11, 0, 4000},       {13, 11, 30, 6000},
+                        {13, 11, 5000000, 3000}, {13, 11, INT_MAX - 20, 3000},
+                        {1920, 1080, 400, 150},  {4000, 300, 0, 40}};
   std::mt19937 rng(7);
-  std::uniform_int_distribution<int> coord(0, 11), length(1, 11), dir(-1, 1), colour(0, 3);
-  for (int trial = 0; trial < 2000; ++trial) {
-    QtCanvas c(12, 12);
-    for (int y = 0; y < 12; ++y) {
-      for (int x = 0; x < 12; ++x) {
-        if (colour(rng) == 0) c.SetPixel(x, y, kRed);
+  std::uniform_int_distribution<int> colour(0, 3);
+  const QPen pen(QColor(255, 0, 0), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  for (const Case& k : cases) {
+    std::uniform_int_distribution<long long> x(-static_cast<long long>(k.reach),
+                                               k.width - 1LL + k.reach);
+    std::uniform_int_distribution<long long> y(-static_cast<long long>(k.reach),
+                                               k.height - 1LL + k.reach);
+    std::uniform_int_distribution<int> nearX(-3, k.width + 2), nearY(-3, k.height + 2);
+    for (int trial = 0; trial < k.trials; ++trial) {
+      QtCanvas c(k.width, k.height);
+      if (k.width * k.height < 1000) {
+        for (int py = 0; py < k.height; ++py) {
+          for (int px = 0; px < k.width; ++px) {
+            if (colour(rng) == 0) c.SetPixel(px, py, kRed);
+          }
+        }
       }
-    }
-    const int x1 = coord(rng), y1 = coord(rng), n = length(rng);
-    const int x2 = std::clamp(x1 + dir(rng) * n, 0, 11), y2 = std::clamp(y1 + dir(rng) * n, 0, 11);
-    const bool straight = x1 == x2 || y1 == y2 || std::abs(x2 - x1) == std::abs(y2 - y1);
-    if (!straight || (x1 == x2 && y1 == y2)) continue;
-    SCOPED_TRACE(testing::Message() << x1 << "," << y1 << " -> " << x2 << "," << y2);
-    if (colour(rng) == 0) c.SetPixel(x1, y1, kRed);
-    if (colour(rng) == 0) c.SetPixel(x2, y2, kRed);
+      // Every other line of the far cases has one end near the image, so that it crosses it.
+      QPoint from(static_cast<int>(x(rng)), static_cast<int>(y(rng)));
+      const QPoint to(static_cast<int>(x(rng)), static_cast<int>(y(rng)));
+      if (k.reach > 100 && trial % 2 == 0) from = QPoint(nearX(rng), nearY(rng));
+      if (from == to) continue;
+      SCOPED_TRACE(testing::Message() << from.x() << "," << from.y() << " -> " << to.x() << ","
+                                      << to.y() << " on " << k.width << "x" << k.height);
+      if (colour(rng) == 0) c.SetPixel(from.x(), from.y(), kRed);
+      if (colour(rng) == 0) c.SetPixel(to.x(), to.y(), kRed);
 
-    QImage expected = c.CopyPixels(0, 0, 12, 12);
-    const QRgb startBefore = expected.pixel(x1, y1), endBefore = expected.pixel(x2, y2);
-    {
-      QPainter p(&expected);
-      p.setPen(QPen(QColor(255, 0, 0), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-      p.drawLine(x1, y1, x2, y2);
+      QImage expected = c.CopyPixels(0, 0, k.width, k.height);
+      ExpectedLineTo(expected, from, to, pen);
+      c.SetPenColor(kRed);
+      c.SetPenWidth(trial % 2);
+      c.SetPenStyle(PenStyle::Solid);
+      c.MoveTo(from.x(), from.y());
+      c.LineTo(to.x(), to.y());
+      ASSERT_EQ(c.Image(), expected);
     }
-    if (expected.pixel(x1, y1) == startBefore && expected.pixel(x2, y2) != endBefore) {
-      expected.setPixel(x1, y1, expected.pixel(x2, y2));
-      expected.setPixel(x2, y2, endBefore);
-    }
+  }
+}
 
-    c.SetPenColor(kRed);
-    c.SetPenWidth(0);
-    c.SetPenStyle(PenStyle::Solid);
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-    ASSERT_EQ(c.Image(), expected);
+// Polygons and polylines inside the image with a solid one-pixel pen or none and a solid brush or
+// none are written without the painter: the fill by the alternate rule and the outline with the
+// painter's joints (a pixel set twice left out, a gap at a turn filled, a segment turning straight
+// back extended) must leave exactly the painter's pixels. Random corners with repeats and
+// crossings, the first point repeated at the end, small curves of many short steps, and large
+// shapes on a large image.
+TEST(QtCanvas, ThinOutlinesAndFillsInsideLeaveThePaintersPixels) {
+  struct Case {
+    int width, height, maxPoints, step, trials;
+  };
+  // step 0: corners anywhere in the image; else each point within `step` of the one before.
+  const Case cases[] = {{13, 11, 8, 0, 6000},
+                        {13, 11, 40, 2, 3000},
+                        {40, 30, 73, 3, 1500},
+                        {1920, 1080, 6, 0, 60},
+                        {1920, 1080, 73, 40, 30}};
+  std::mt19937 rng(13);
+  std::uniform_int_distribution<int> pick(0, 3);
+  for (const Case& k : cases) {
+    std::uniform_int_distribution<int> x(0, k.width - 1), y(0, k.height - 1), count(2, k.maxPoints),
+        step(-k.step, k.step);
+    for (int trial = 0; trial < k.trials; ++trial) {
+      QPolygon poly;
+      for (int n = count(rng); n > 0; --n) {
+        if (!poly.isEmpty() && pick(rng) == 0) {
+          poly << poly.constLast();
+        } else if (!poly.isEmpty() && k.step > 0) {
+          const QPoint p = poly.constLast() + QPoint(step(rng), step(rng));
+          poly << QPoint(std::clamp(p.x(), 0, k.width - 1), std::clamp(p.y(), 0, k.height - 1));
+        } else {
+          poly << QPoint(x(rng), y(rng));
+        }
+      }
+      if (pick(rng) == 0) poly << poly.constFirst();
+      const bool polygon = trial % 2 == 0;
+      const bool pen = !polygon || pick(rng) != 0;
+      const bool brush = polygon && pick(rng) != 0;
+      SCOPED_TRACE(testing::Message() << k.width << "x" << k.height << " trial " << trial);
+
+      QtCanvas c(k.width, k.height);
+      QImage expected = c.CopyPixels(0, 0, k.width, k.height);
+      {
+        QPainter p(&expected);
+        p.setPen(pen ? QPen(QColor(0, 0, 255), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+                     : QPen(Qt::NoPen));
+        p.setBrush(brush ? QBrush(QColor(255, 0, 0)) : QBrush(Qt::NoBrush));
+        if (polygon) {
+          p.drawPolygon(poly, Qt::OddEvenFill);
+        } else {
+          p.drawPolyline(poly);
+        }
+      }
+      std::vector<PixelPoint> points;
+      for (const QPoint q : poly)
+        points.push_back({q.x(), q.y()});
+      c.SetPenColor(kBlue);
+      c.SetPenWidth(trial % 4 < 2 ? 0 : 1);
+      c.SetPenStyle(pen ? PenStyle::Solid : PenStyle::Clear);
+      c.SetBrushColor(kRed);
+      c.SetBrushStyle(brush ? BrushStyle::Solid : BrushStyle::Clear);
+      if (polygon) {
+        c.Polygon(points);
+      } else {
+        c.Polyline(points);
+      }
+      ASSERT_EQ(c.Image(), expected);
+    }
   }
 }
 
