@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/element_pick.h"
 #include "app/zoom_preview.h"
@@ -180,7 +181,10 @@ void TMainWindow::DrawView() {
   PaintSurface& area = ui_.PaintArea();
   const int w = area.Width();
   const int h = area.Height();
+  const auto start = std::chrono::steady_clock::now();
   Preview.DrawView(area.Pixels(), w, h, keyboard_);
+  lastRedrawMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   // No back buffer when it cannot be made: the next paint fits and redraws.
   RepBmp.reset();
   RepBmp = area.Copy(w, h);
@@ -208,9 +212,8 @@ void TMainWindow::ZoomChanged() {
     return;
   }
   ShowStretchedBackBuffer();
-  if (redrawPending_) return;
   redrawPending_ = true;
-  ui_.RedrawLater();
+  ui_.RedrawLater(ZoomRedrawDelayMs(lastRedrawMs_));
 }
 
 void TMainWindow::ShowStretchedBackBuffer() {

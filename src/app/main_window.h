@@ -58,8 +58,8 @@ class TMainWindow {
 
   // The full redraw into the paint area and the back buffer.
   void DrawView();
-  // The redraw that a zoom put off, if one is still due; the front end calls it once the events
-  // waiting when RedrawLater was asked for have been handled.
+  // The redraw that a zoom put off, if one is still due; the front end calls it when the wait
+  // that RedrawLater asked for has ended.
   void RunPendingRedraw();
   bool RedrawPending() const { return redrawPending_; }
   // Remembers the view, fits the whole drawing into the paint area and redraws.
@@ -67,8 +67,9 @@ class TMainWindow {
   // The wheel turned by notches (positive: away from the user) with the cursor at paint-area
   // pixel (x, y). False when the cursor is not over the paint area: the toolkit's own handling
   // applies there. The wheel and Page Up and Page Down answer at once with the last picture
-  // stretched to the new view; its redraw waits until the events queued behind them are handled,
-  // so that a quick run of notches ends in one redraw of the last view.
+  // stretched to the new view; its redraw waits until the events queued behind them are handled
+  // and, when the last redraw was slow, until the wheel has rested, so that a run of notches ends
+  // in one redraw of the last view.
   bool MouseWheel(int notches, int x, int y, bool overPaintArea);
   // A key went down with the cursor in `zone`; true when the window consumed it.
   bool KeyDown(int key, bool shift, CursorZone zone);
@@ -111,6 +112,7 @@ class TMainWindow {
   WindowControls& ui_;
   const Keyboard& keyboard_;
   bool redrawPending_ = false;
+  double lastRedrawMs_ = 0;  // how long the last full redraw took
 };
 
 }  // namespace vesk

@@ -34,9 +34,10 @@ class WindowControls {
   virtual PaintSurface& PaintArea() = 0;
   // The paint area's pixels changed outside a paint event; show them.
   virtual void PaintAreaChanged() = 0;
-  // Asks for one call of the model's RunPendingRedraw once the events that wait now have been
-  // handled; asking again before that call changes nothing.
-  virtual void RedrawLater() = 0;
+  // Asks for one call of the model's RunPendingRedraw once `delayMs` milliseconds have passed
+  // and the events that wait then have been handled; asking again before that call starts the
+  // wait anew.
+  virtual void RedrawLater(int delayMs) = 0;
 
   // The window's outer rectangle in screen pixels.
   virtual ScreenRect WindowRect() const = 0;

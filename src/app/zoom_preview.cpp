@@ -39,4 +39,8 @@ TStretch StretchToView(const TViewWindow& drawn, const TViewWindow& now, int bw,
   return s;
 }
 
+int ZoomRedrawDelayMs(double lastRedrawMs) {
+  return lastRedrawMs > kSlowRedrawMs ? kZoomSettleMs : 0;
+}
+
 }  // namespace vesk

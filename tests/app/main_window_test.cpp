@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/zoom_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -373,7 +374,7 @@ TEST_F(Window, WheelAndKeysRedrawOnlyWhenTheViewChanges) {
 }
 
 // The wheel and Page Up and Page Down show the last finished picture stretched to the new view at
-// once; one redraw of the last view follows when the front end gets round to it.
+// once; one redraw of the last view follows when the front end's wait has ended.
 TEST_F(Window, ZoomsShowTheStretchedPictureAndRedrawOnceLater) {
   WriteDrawing();
   Show();
@@ -386,7 +387,7 @@ TEST_F(Window, ZoomsShowTheStretchedPictureAndRedrawOnceLater) {
   window.KeyDown(kVkPageDown, false, CursorZone::PaintArea);
   window.Paint();
   EXPECT_EQ(DrawPasses(), passes);
-  EXPECT_EQ(controls.redrawRequests, 1);
+  EXPECT_EQ(controls.redrawRequests, 3);  // each zoom starts the wait anew
   ASSERT_EQ(log.size(), 4u);
   for (const std::string& line : log)
     EXPECT_EQ(line.substr(0, 11), "STRETCH #1 ") << line;
@@ -402,6 +403,24 @@ TEST_F(Window, ZoomsShowTheStretchedPictureAndRedrawOnceLater) {
   window.DrawView();
   EXPECT_EQ(DrawPasses() - passes, 2 * onePass);
   EXPECT_FALSE(window.RedrawPending());
+}
+
+// After a quick redraw a zoom's redraw runs as soon as the front end can; after a slow one it
+// waits for the wheel to rest.
+TEST_F(Window, ZoomRedrawWaitsForTheWheelOnlyAfterASlowRedraw) {
+  WriteDrawing();
+  Show();
+  window.Paint();
+  window.MouseWheel(-1, 100, 100, true);
+  EXPECT_EQ(controls.redrawDelayMs, 0);
+  controls.surface.slowPixelsMs = static_cast<int>(kSlowRedrawMs) + 10;
+  window.RunPendingRedraw();
+  controls.surface.slowPixelsMs = 0;
+  window.MouseWheel(-1, 100, 100, true);
+  EXPECT_EQ(controls.redrawDelayMs, kZoomSettleMs);
+  window.RunPendingRedraw();
+  window.MouseWheel(1, 100, 100, true);
+  EXPECT_EQ(controls.redrawDelayMs, 0);
 }
 
 // What reads the screen as the finished picture of the view runs a redraw that is due first: the

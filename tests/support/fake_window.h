@@ -2,9 +2,11 @@
 // model asked of them: the window model tested without a screen.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/paint_surface.h"
@@ -36,7 +38,10 @@ class RecordingSurface final : public PaintSurface {
   }
   int Width() const override { return w_; }
   int Height() const override { return h_; }
-  Canvas& Pixels() override { return canvas; }
+  Canvas& Pixels() override {
+    if (slowPixelsMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slowPixelsMs));
+    return canvas;
+  }
   std::unique_ptr<PaintBitmap> Copy(int w, int h) override {
     if (failCopies) return nullptr;
     ++copies;
@@ -61,6 +66,7 @@ class RecordingSurface final : public PaintSurface {
   std::vector<std::string> log;
   int copies = 0;
   bool failCopies = false;
+  int slowPixelsMs = 0;  // each use of the canvas waits this long, as a slow redraw would
 
  private:
   int w_;
@@ -73,7 +79,10 @@ class FakeControls final : public WindowControls {
 
   PaintSurface& PaintArea() override { return *area; }
   void PaintAreaChanged() override { ++shown; }
-  void RedrawLater() override { ++redrawRequests; }
+  void RedrawLater(int delayMs) override {
+    ++redrawRequests;
+    redrawDelayMs = delayMs;
+  }
   ScreenRect WindowRect() const override { return window; }
   void SetWindowRect(const ScreenRect& rect) override { window = rect; }
   std::vector<ScreenRect> Screens() const override { return screens; }
@@ -109,6 +118,7 @@ class FakeControls final : public WindowControls {
   PaintSurface* area = &surface;  // another surface can stand in for the recording one
   int shown = 0;
   int redrawRequests = 0;
+  int redrawDelayMs = -1;
   ScreenRect window;
   std::vector<ScreenRect> screens = {{0, 0, 1920, 1080}};
   int p3w = 0;

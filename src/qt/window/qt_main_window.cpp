@@ -89,7 +89,6 @@ QtMainWindow::QtMainWindow(const Keyboard& keyboard, const Clock& clock)
     model_.Paint();
   });
   redrawTimer_.setSingleShot(true);
-  redrawTimer_.setInterval(0);
   // The stretched picture reaches the screen before the redraw holds the event loop.
   connect(&redrawTimer_, &QTimer::timeout, this, [this] {
     paintBox_->repaint();
@@ -219,8 +218,8 @@ void QtMainWindow::PaintAreaChanged() {
   paintBox_->ShowSurface();
 }
 
-void QtMainWindow::RedrawLater() {
-  redrawTimer_.start();
+void QtMainWindow::RedrawLater(int delayMs) {
+  redrawTimer_.start(delayMs);
 }
 
 ScreenRect QtMainWindow::WindowRect() const {

@@ -29,7 +29,7 @@ class QtMainWindow final : public QWidget, public WindowControls {
 
   PaintSurface& PaintArea() override;
   void PaintAreaChanged() override;
-  void RedrawLater() override;
+  void RedrawLater(int delayMs) override;
   ScreenRect WindowRect() const override;
   void SetWindowRect(const ScreenRect& rect) override;
   std::vector<ScreenRect> Screens() const override;
@@ -63,7 +63,7 @@ class QtMainWindow final : public QWidget, public WindowControls {
   PaintBox* paintBox_ = nullptr;
   QWidget* panel3_ = nullptr;
   WheelNotches wheel_;
-  // A zero-time timer: it fires once the events that wait have been handled.
+  // Fires once its wait has passed and the events that wait then have been handled.
   QTimer redrawTimer_;
   QSplitter* splitter1_ = nullptr;
   QSplitter* splitter2_ = nullptr;
