@@ -273,7 +273,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void QtCanvas::Polyline(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
   const QPolygon poly = ToPolygon(points, !PatternedPen());
-  if (ThinSolidPen() && CanPaintPath(raster_, poly)) {
+  if (ThinSolidPen() && CanStrokePath(raster_, poly)) {
     StrokeThinPath(raster_, poly, false, ToQRgb(penColor()));
     return;
   }
@@ -285,12 +285,21 @@ void QtCanvas::Polyline(std::span<const PixelPoint> points) {
 void QtCanvas::Polygon(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
   const QPolygon poly = ToPolygon(points, !PatternedPen());
-  const bool fill = brushStyle() == BrushStyle::Solid;
-  const bool outline = ThinSolidPen();
-  if ((fill || brushStyle() == BrushStyle::Clear) && (outline || penStyle() == PenStyle::Clear) &&
-      penMode() == PenMode::Copy && CanPaintPath(raster_, poly)) {
+  const bool fill =
+      brushStyle() == BrushStyle::Solid && penMode() == PenMode::Copy && CanFillPolygon(poly);
+  const bool outline = ThinSolidPen() && CanStrokePath(raster_, poly);
+  if (fill || (outline && brushStyle() == BrushStyle::Clear)) {
+    // The painter fills first and then draws the outline, which does not depend on the fill.
     if (fill) filler_.Fill(raster_, poly, ToQRgb(brushColor()));
-    if (outline) StrokeThinPath(raster_, poly, true, ToQRgb(penColor()));
+    if (outline) {
+      StrokeThinPath(raster_, poly, true, ToQRgb(penColor()));
+    } else if (penStyle() != PenStyle::Clear) {
+      Prepare();
+      painter_.setBrush(Qt::NoBrush);
+      painter_.drawPolygon(poly, Qt::OddEvenFill);
+      MarkStale();
+      ClearUpperVectorState();
+    }
     return;
   }
   Prepare();

@@ -198,11 +198,15 @@ void PaintThinLine(const RasterImage& image, QPoint from, QPoint to, QRgb colour
                         static_cast<int>(rx2 * 64), static_cast<int>(ry2 * 64));
 }
 
-bool CanPaintPath(const RasterImage& image, std::span<const QPoint> points) {
-  return image.width <= kMaxPathWidth && std::all_of(points.begin(), points.end(), [&](QPoint p) {
-           return static_cast<unsigned>(p.x()) < static_cast<unsigned>(image.width) &&
-                  static_cast<unsigned>(p.y()) < static_cast<unsigned>(image.height);
-         });
+bool CanFillPolygon(std::span<const QPoint> points) {
+  return std::all_of(points.begin(), points.end(), [](QPoint p) {
+    return std::abs(p.x()) <= kMaxFillCoordinate && std::abs(p.y()) <= kMaxFillCoordinate;
+  });
+}
+
+bool CanStrokePath(const RasterImage& image, std::span<const QPoint> points) {
+  return CanFillPolygon(points) &&
+         std::all_of(points.begin(), points.end(), [&](QPoint p) { return InImage(image, p); });
 }
 
 void StrokeThinPath(const RasterImage& image, std::span<const QPoint> points, bool closed,
@@ -228,14 +232,17 @@ void PolygonFiller::Fill(const RasterImage& image, std::span<const QPoint> point
   for (std::size_t i = 0; i < points.size(); ++i) {
     QPoint a = points[i];
     QPoint b = points[(i + 1) % points.size()];
-    if (a.y() == b.y()) continue;
     if (a.y() > b.y()) std::swap(a, b);
+    // The rows whose middles the edge crosses, within the image.
+    const int first = std::max(a.y(), 0), last = std::min(b.y() - 1, image.height - 1);
+    if (first > last) continue;
     const double slope = (b.x() - a.x()) / static_cast<double>(b.y() - a.y());
     const int slopeFixed = static_cast<int>(slope * 65536.);
-    const int x = (a.x() << 16) + (1 << 15) + static_cast<int>((slopeFixed * (1LL << 15)) >> 16);
-    edges_.push_back({a.y(), b.y() - 1, x, slopeFixed});
-    top = std::min(top, a.y());
-    bottom = std::max(bottom, b.y() - 1);
+    const long long down = (static_cast<long long>(first - a.y()) << 16) + (1 << 15);
+    const int x = a.x() * (1 << 16) + (1 << 15) + static_cast<int>((slopeFixed * down) >> 16);
+    edges_.push_back({first, last, x, slopeFixed});
+    top = std::min(top, first);
+    bottom = std::max(bottom, last);
   }
   std::sort(edges_.begin(), edges_.end(),
             [](const Edge& l, const Edge& r) { return l.top < r.top; });
@@ -264,7 +271,8 @@ void PolygonFiller::Fill(const RasterImage& image, std::span<const QPoint> point
     }
     QRgb* const row = image.bits + y * image.stride;
     for (std::size_t i = 1; i < crossings_.size(); i += 2) {
-      const int from = crossings_[i - 1] >> 16, to = crossings_[i] >> 16;
+      const int from = std::max(crossings_[i - 1] >> 16, 0);
+      const int to = std::min(crossings_[i] >> 16, image.width);
       if (to > from) std::fill(row + from, row + to, colour);
     }
   }

@@ -23,13 +23,16 @@ struct RasterImage {
 // source-over mode, for any ends (the painter clips the line to the image first).
 void PaintThinLine(const RasterImage& image, QPoint from, QPoint to, QRgb colour);
 
-// Whether the outline and fill below can take the points: every point lies in the image, which is
-// at most kMaxPathWidth pixels wide (so that an edge's slope fits 16.16 fixed point).
-inline constexpr int kMaxPathWidth = 1 << 14;
-bool CanPaintPath(const RasterImage& image, std::span<const QPoint> points);
+// The largest coordinate, of either sign, that the outline and fill below take: an edge's x and
+// its step in 16.16 fixed point then fit an int.
+inline constexpr int kMaxFillCoordinate = (1 << 14) - 1;
+// Whether the fill can take the points: every coordinate within kMaxFillCoordinate.
+bool CanFillPolygon(std::span<const QPoint> points);
+// Whether the outline can take the points: as the fill, and every point in the image.
+bool CanStrokePath(const RasterImage& image, std::span<const QPoint> points);
 
 // What the painter's solid one-pixel cosmetic pen sets for the outline of drawPolyline (closed
-// false) or drawPolygon (closed true) through points inside the image.
+// false) or drawPolygon (closed true) through points that CanStrokePath takes.
 void StrokeThinPath(const RasterImage& image, std::span<const QPoint> points, bool closed,
                     QRgb colour);
 
@@ -37,7 +40,8 @@ void StrokeThinPath(const RasterImage& image, std::span<const QPoint> points, bo
 // pen, keeping its work lists from one polygon to the next.
 class PolygonFiller {
  public:
-  // Sets the pixels of the polygon through points inside the image to `colour`.
+  // Sets the pixels of the polygon through points that CanFillPolygon takes to `colour`; what
+  // falls outside the image is left out.
   void Fill(const RasterImage& image, std::span<const QPoint> points, QRgb colour);
 
  private:

@@ -214,6 +214,58 @@ TEST(QtCanvas, ThinOutlinesAndFillsInsideLeaveThePaintersPixels) {
   }
 }
 
+// A solid fill is written without the painter also for corners outside the image (up to the
+// coordinates the fill takes); the painter then draws only the outline when the pen is not a
+// thin solid one inside the image. Both must leave the painter's picture of the whole polygon,
+// with every pen: thin solid, dotted, wide and none, for corners near, far and very far outside.
+TEST(QtCanvas, FilledPolygonsReachingOutsideLeaveThePaintersPixels) {
+  struct Pen {
+    PenStyle style;
+    int width;
+    QPen qt;
+  };
+  QPen dotted(QColor(0, 0, 255), 0, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+  dotted.setDashPattern({3, 3});
+  const Pen pens[] = {
+      {PenStyle::Solid, 0, QPen(QColor(0, 0, 255), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)},
+      {PenStyle::Dot, 1, dotted},
+      {PenStyle::Solid, 3, QPen(QColor(0, 0, 255), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)},
+      {PenStyle::Clear, 0, QPen(Qt::NoPen)}};
+  // reach: how far outside the image the corners may lie.
+  const int reaches[] = {3, 40, 20000, 2000000};
+  std::mt19937 rng(17);
+  std::uniform_int_distribution<int> count(3, 7), pick(0, 3);
+  for (const int reach : reaches) {
+    std::uniform_int_distribution<int> x(-reach, 23 + reach), y(-reach, 17 + reach);
+    for (int trial = 0; trial < 3000; ++trial) {
+      QPolygon poly;
+      for (int n = count(rng); n > 0; --n)
+        poly << QPoint(x(rng), y(rng));
+      const Pen& pen = pens[pick(rng)];
+      SCOPED_TRACE(testing::Message() << "reach " << reach << " trial " << trial);
+
+      QtCanvas c(24, 18);
+      QImage expected = c.CopyPixels(0, 0, 24, 18);
+      {
+        QPainter p(&expected);
+        p.setPen(pen.qt);
+        p.setBrush(QBrush(QColor(255, 0, 0)));
+        p.drawPolygon(poly, Qt::OddEvenFill);
+      }
+      std::vector<PixelPoint> points;
+      for (const QPoint q : poly)
+        points.push_back({q.x(), q.y()});
+      c.SetPenColor(kBlue);
+      c.SetPenWidth(pen.width);
+      c.SetPenStyle(pen.style);
+      c.SetBrushColor(kRed);
+      c.SetBrushStyle(BrushStyle::Solid);
+      c.Polygon(points);
+      ASSERT_EQ(c.Image(), expected);
+    }
+  }
+}
+
 // Small curves repeat pixels; the canvas may drop a point equal to the one before, but the
 // picture must stay the painter's for the points as given, with every pen style and mode: for
 // random points with repeats and for small curves of 73 rounded points, as the solids make them.
