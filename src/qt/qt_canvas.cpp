@@ -223,7 +223,8 @@ void QtCanvas::LineTo(int x, int y) {
     QRgb* const end = thin ? PixelAt(to) : nullptr;
     const QRgb startBefore = start != nullptr ? *start : 0;
     const QRgb endBefore = end != nullptr ? *end : 0;
-    if (ThinSolidPen()) {
+    if (ThinSolidPen() && raster_.width <= kMaxLineImageSide &&
+        raster_.height <= kMaxLineImageSide) {
       PaintThinLine(raster_, position_, to, ToQRgb(penColor()));
     } else {
       Prepare();

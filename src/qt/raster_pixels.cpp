@@ -200,7 +200,8 @@ void PaintThinLine(const RasterImage& image, QPoint from, QPoint to, QRgb colour
 
 bool CanFillPolygon(std::span<const QPoint> points) {
   return std::all_of(points.begin(), points.end(), [](QPoint p) {
-    return std::abs(p.x()) <= kMaxFillCoordinate && std::abs(p.y()) <= kMaxFillCoordinate;
+    return p.x() >= -kMaxFillCoordinate && p.x() <= kMaxFillCoordinate &&
+           p.y() >= -kMaxFillCoordinate && p.y() <= kMaxFillCoordinate;
   });
 }
 

@@ -19,6 +19,9 @@ struct RasterImage {
   int height = 0;
 };
 
+// The largest image side that PaintThinLine takes: its 16.16 values then fit an int.
+inline constexpr int kMaxLineImageSide = 1 << 14;
+
 // What QPainter::drawLine(from, to) sets with a solid one-pixel cosmetic pen of `colour` in
 // source-over mode, for any ends (the painter clips the line to the image first).
 void PaintThinLine(const RasterImage& image, QPoint from, QPoint to, QRgb colour);
