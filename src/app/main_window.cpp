@@ -80,6 +80,7 @@ void TMainWindow::Show(const WindowStart& start) {
     Preview.JG.OpenTempFile(start.exchangeFile);
   }
   ui_.SetList({}, {}, 0);
+  if (HoldsUnsearchedBlocks(Preview)) ui_.SetLabel(WindowLabel::LabelN, kBlocksNotSearchedMessage);
   Label2 = DrawingLabel(Preview.JG);
   Host = LocateHostProgram(start.classes, start.exchangeFile, HostPathText(ExecutableFolder()));
   Label3 = HostProgramLabel(Host);

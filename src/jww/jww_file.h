@@ -5,14 +5,16 @@
 // coordinates it would give them (layer-group scale times the stored paper millimetres).
 //
 // Left out, as the exchange file leaves them out: entities on hidden layers or layer groups and
-// temporary points. Display-only layers are read. Block references are kept as block records
-// (position and definition name) and, as in the exchange reader, not expanded.
+// temporary points. Display-only layers are read. A block insertion is kept as a block record
+// (position and definition name), as the exchange file writes it, and its definition's contents
+// are placed after the entity list's entities.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/jgdata.h"
@@ -38,6 +40,18 @@ struct JwwContents {
   std::vector<JwwPicture> pictures;
   // The texts on hidden layers: not drawn, but the pictures they name belong to the drawing.
   std::vector<TJwwEntText> hiddenTexts;
+  // Per hidden text, the name of the block definition that holds it; empty for none.
+  std::vector<std::u16string> hiddenTextBlocks;
+  // The texts placed from block definitions: their index in EntText and the name of the
+  // definition that holds each, in index order.
+  std::vector<std::pair<int, std::u16string>> blockTexts;
+  // EntNo entries from this one on were placed from block definitions.
+  int firstBlockEntity = 0;
+  // What was not drawn and why (block cycles, nesting too deep, too many block contents).
+  std::vector<std::string> warnings;
+
+  // The name of the block definition that holds EntText[index]; empty for none.
+  std::u16string_view BlockOfText(int index) const;
 };
 
 struct JwwReadError {

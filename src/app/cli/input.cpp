@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/cli/terminal_text.h"
 #include "jww/jww_file.h"
 #include "platform/executable_path.h"
 #include "platform/utf8.h"
@@ -48,6 +49,12 @@ bool ReadStandardInput(std::string& bytes) {
   return !std::ferror(stdin);
 }
 
+// What of a drawing that was read could not be drawn.
+void ReportDrawingWarnings(const std::string& name, const JwwContents& contents) {
+  for (const std::string& warning : contents.warnings)
+    std::cerr << "vesk-cli: " << name << ": " << TerminalText(FromUtf8(warning)) << '\n';
+}
+
 }  // namespace
 
 bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
@@ -60,7 +67,10 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
     if (HasJwwSignature(bytes)) {
       JwwContents contents;
       JwwReadError jwwError;
-      if (ReadJww(bytes, jg, drawing ? *drawing : contents, jwwError)) return true;
+      if (ReadJww(bytes, jg, drawing ? *drawing : contents, jwwError)) {
+        ReportDrawingWarnings("standard input", drawing ? *drawing : contents);
+        return true;
+      }
       std::cerr << "vesk-cli: standard input: byte " << jwwError.offset << ": " << jwwError.what
                 << '\n';
       return false;
@@ -81,7 +91,10 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
   if (IsJwwFile(path)) {
     JwwContents contents;
     std::string message;
-    if (ReadJwwFile(TextFromPath(path), jg, drawing ? *drawing : contents, message)) return true;
+    if (ReadJwwFile(TextFromPath(path), jg, drawing ? *drawing : contents, message)) {
+      ReportDrawingWarnings(ArgFromPath(path), drawing ? *drawing : contents);
+      return true;
+    }
     std::cerr << "vesk-cli: " << message << '\n';
     return false;
   }
