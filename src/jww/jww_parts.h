@@ -122,6 +122,6 @@ class JwwPlacer {
 inline constexpr int kMaxBlockDepth = 32;
 // Block contents placed per drawing at most: nested insertions multiply, and a small file could
 // otherwise ask for more records than memory holds.
-inline constexpr std::size_t kMaxBlockEntities = std::size_t{1} << 22;
+inline constexpr std::size_t kMaxBlockEntities = std::size_t{1} << 20;
 
 }  // namespace vesk

@@ -58,6 +58,7 @@ TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   EXPECT_EQ(controls.labels[WindowLabel::Label4], u"---");
   EXPECT_EQ(controls.labels[WindowLabel::Label5], u"---");
   EXPECT_EQ(controls.labels[WindowLabel::LabelM], u"");
+  EXPECT_EQ(controls.labels[WindowLabel::LabelN], u"");
   EXPECT_TRUE(controls.list.empty());
   EXPECT_EQ(window.Preview.Grid.grd, 0);
   EXPECT_EQ(window.Preview.View.DispW, 400);
@@ -84,6 +85,13 @@ TEST_F(Window, OpensADrawingFile) {
   EXPECT_EQ(other.Preview.JG.EntN, 0);
   EXPECT_NE(ToUtf8(other.LoadError).find("cut.jww: byte "), std::string::npos);
   EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
+}
+
+// The help line says when the selection holds blocks, whose contents the exchange file leaves out.
+TEST_F(Window, SelectionWithBlocksSaysTheyAreNotSearched) {
+  WriteDrawing("BL 0 0 \"DOOR\r\n#\r\n");
+  Show();
+  EXPECT_EQ(controls.labels[WindowLabel::LabelN], u"ブロック内の画像参照は検索されません");
 }
 
 TEST_F(Window, IndicatedPointsForceTheGridWhichOkSavesAsOn) {

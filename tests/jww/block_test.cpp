@@ -212,7 +212,7 @@ TEST(JwwBlocks, RunawayExpansionStops) {
   ASSERT_EQ(r.contents.warnings.size(), 1u);
   EXPECT_NE(r.contents.warnings[0].find("more than"), std::string::npos);
   EXPECT_GT(r.jg.EntLineN, 0);
-  EXPECT_LE(static_cast<std::size_t>(r.jg.EntLineN), std::size_t{1} << 22);
+  EXPECT_LE(static_cast<std::size_t>(r.jg.EntLineN), std::size_t{1} << 20);
 }
 
 // Texts inside blocks are known by their definition, also on hidden layers; names lose the SXF

@@ -133,7 +133,8 @@ TEST_F(Window, ControlsHaveTheirCaptionsSizesAndTheHelpText) {
       {"Label4", QStringLiteral("---"), {}},
       {"Label5", QStringLiteral("---"), {}},
       {"LabelM", QString(), {}},
-      {"LabelN", QString(), {}},
+      // The example's selection holds a block, whose contents the exchange file leaves out.
+      {"LabelN", QStringLiteral("ブロック内の画像参照は検索されません"), {}},
   };
   for (const auto& c : controls) {
     const QWidget* w = Find<QWidget>(c.name);
@@ -257,7 +258,8 @@ TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
       boxes_,
       QStringList{QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。")});
   boxes_.clear();
-  EXPECT_EQ(ListLines().value(0), QStringLiteral("画像参照文字数：5"));
+  EXPECT_EQ(ListLines().value(0),
+            QStringLiteral("画像参照文字数：5　ブロック内の画像参照は検索されません"));
 }
 
 // Run with QT_SCALE_FACTOR=2: the paint area draws in device pixels.
