@@ -32,8 +32,13 @@ std::u16string BlockName(std::u16string stored) {
 
 class BodyReader {
  public:
-  BodyReader(ByteCursor& c, const JwwHeader& header, TJGdata& jg, JwwContents& contents)
-      : c_(c), header_(header), placer_(header, jg, contents), contents_(contents) {}
+  BodyReader(ByteCursor& c, const JwwHeader& header, TJGdata& jg, JwwContents& contents,
+             const JwwProgress& progress)
+      : c_(c),
+        header_(header),
+        placer_(header, jg, contents),
+        contents_(contents),
+        progress_(progress) {}
 
   void ReadEntities() { ReadObjectList(nullptr, false); }
 
@@ -84,6 +89,10 @@ class BodyReader {
     }
     for (std::uint32_t k = 0; k < count && c_.ok(); ++k) {
       const std::size_t objectAt = c_.offset();
+      if (objectAt >= nextReport_ && progress_) {
+        progress_(objectAt, objectAt + c_.left());
+        nextReport_ = objectAt + kJwwProgressStep;
+      }
       JwwClass kind;
       if (!ReadTag(kind)) continue;
       if ((kind == JwwClass::kBlockDef) != definitions) {
@@ -304,6 +313,8 @@ class BodyReader {
   const JwwHeader& header_;
   JwwPlacer placer_;
   JwwContents& contents_;
+  const JwwProgress& progress_;
+  std::size_t nextReport_ = kJwwProgressStep;
   std::vector<std::pair<std::uint32_t, JwwClass>> classes_;  // archive index and class
   std::uint32_t nextIndex_ = 1;
   std::size_t timeSize_ = 4;
@@ -313,8 +324,9 @@ class BodyReader {
 
 }  // namespace
 
-void ReadJwwBody(ByteCursor& c, const JwwHeader& header, TJGdata& jg, JwwContents& contents) {
-  BodyReader reader(c, header, jg, contents);
+void ReadJwwBody(ByteCursor& c, const JwwHeader& header, TJGdata& jg, JwwContents& contents,
+                 const JwwProgress& progress) {
+  BodyReader reader(c, header, jg, contents, progress);
   reader.ReadEntities();
   if (!c.ok()) return;
   // A block definition's creation time takes 4 bytes in Jw_cad's files and 8 in current MFC's

@@ -41,7 +41,8 @@ bool IsJwwFile(const std::filesystem::path& path) {
          HasJwwSignature(std::string_view(head, sizeof head));
 }
 
-bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error) {
+bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error,
+             const JwwProgress& progress) {
   // The drawing is read into copies that replace the caller's only when the whole file was read.
   TJGdata staged;
   JwwContents read;
@@ -49,7 +50,7 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
   JwwHeader header;
   ReadJwwHeader(c, header, staged);
   read.version = header.version;
-  if (c.ok()) ReadJwwBody(c, header, staged, read);
+  if (c.ok()) ReadJwwBody(c, header, staged, read, progress);
   if (!c.ok()) {
     error = {c.error_offset(), c.error()};
     return false;
@@ -59,15 +60,15 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
   return true;
 }
 
-bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
-                 std::string& message) {
+bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents, std::string& message,
+                 const JwwProgress& progress) {
   const std::optional<std::string> bytes = ReadRegularFile(PathFromText(path), kDrawingFileLimit);
   if (!bytes) {
     message = ToUtf8(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
     return false;
   }
   JwwReadError error;
-  if (!ReadJww(*bytes, jg, contents, error)) {
+  if (!ReadJww(*bytes, jg, contents, error, progress)) {
     message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
     return false;
   }

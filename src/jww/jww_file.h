@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,14 +60,20 @@ struct JwwReadError {
   std::string what;
 };
 
+// Told now and then while a large drawing is read: the bytes read so far and the drawing's size.
+using JwwProgress = std::function<void(std::size_t read, std::size_t size)>;
+// How many bytes are read between two reports of progress.
+inline constexpr std::size_t kJwwProgressStep = std::size_t{1} << 20;
+
 // Reads the bytes of a drawing file into `jg` and `contents`. False, with both left as they were,
 // when the bytes are not a drawing this reader understands; `error` then says why and where.
-bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error);
+bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error,
+             const JwwProgress& progress = {});
 
 // Reads the drawing file at `path`; the container's ZumenFile is its full Windows name (on other
 // systems through the Wine prefix's drives), or its full host path when no drive holds it. On
 // failure `message` names the file and, for a malformed drawing, the byte offset.
-bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
-                 std::string& message);
+bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents, std::string& message,
+                 const JwwProgress& progress = {});
 
 }  // namespace vesk

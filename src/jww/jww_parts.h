@@ -28,7 +28,8 @@ void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg);
 
 // The entity list, the block definitions and (version 700 and later) the packed pictures, up to
 // the end of the file; then every block insertion placed by its definition.
-void ReadJwwBody(ByteCursor& c, const JwwHeader& header, TJGdata& jg, JwwContents& contents);
+void ReadJwwBody(ByteCursor& c, const JwwHeader& header, TJGdata& jg, JwwContents& contents,
+                 const JwwProgress& progress);
 
 enum class JwwClass { kLine, kArc, kPoint, kText, kSolid, kDim, kBlock, kBlockDef };
 

@@ -226,6 +226,30 @@ TEST(JwwReader, BlockReferencesNameTheirDefinition) {
   }
 }
 
+// A large drawing tells how far its reading has come, about once per step of bytes.
+TEST(JwwReader, ReportsProgressOnLargeDrawings) {
+  DrawingBuilder d;
+  for (int k = 0; k < 50000; ++k)
+    d.Line({}, k, 0, k, 1);
+  const std::string bytes = d.File();
+  std::vector<std::size_t> reports;
+  TJGdata jg;
+  JwwContents contents;
+  JwwReadError error;
+  ASSERT_TRUE(ReadJww(bytes, jg, contents, error, [&](std::size_t read, std::size_t size) {
+    EXPECT_EQ(size, bytes.size());
+    reports.push_back(read);
+  }));
+  EXPECT_EQ(jg.EntLineN, 50000);
+  ASSERT_EQ(reports.size(), bytes.size() / kJwwProgressStep);
+  std::size_t last = 0;
+  for (const std::size_t read : reports) {
+    EXPECT_GE(read, last + kJwwProgressStep);
+    EXPECT_LT(read, bytes.size());
+    last = read;
+  }
+}
+
 TEST(JwwReader, PackedPicturesOfTheSharedDrawings) {
   struct Case {
     const char* file;

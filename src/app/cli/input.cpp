@@ -57,7 +57,8 @@ void ReportDrawingWarnings(const std::string& name, const JwwContents& contents)
 
 }  // namespace
 
-bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
+bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
+                      const JwwProgress& progress) {
   if (IsStandardStream(path)) {
     std::string bytes;
     if (!ReadStandardInput(bytes)) {
@@ -67,7 +68,7 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
     if (HasJwwSignature(bytes)) {
       JwwContents contents;
       JwwReadError jwwError;
-      if (ReadJww(bytes, jg, drawing ? *drawing : contents, jwwError)) {
+      if (ReadJww(bytes, jg, drawing ? *drawing : contents, jwwError, progress)) {
         ReportDrawingWarnings("standard input", drawing ? *drawing : contents);
         return true;
       }
@@ -91,7 +92,7 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
   if (IsJwwFile(path)) {
     JwwContents contents;
     std::string message;
-    if (ReadJwwFile(TextFromPath(path), jg, drawing ? *drawing : contents, message)) {
+    if (ReadJwwFile(TextFromPath(path), jg, drawing ? *drawing : contents, message, progress)) {
       ReportDrawingWarnings(ArgFromPath(path), drawing ? *drawing : contents);
       return true;
     }
