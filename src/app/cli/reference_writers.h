@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "search/image_candidates.h"
 #include "search/image_resolution.h"
 
 namespace vesk::cli {
@@ -15,12 +16,22 @@ namespace vesk::cli {
 struct FileReferences {
   std::string file;  // the exchange file as given (UTF-8)
   std::vector<TImageResolution> references;
+  // With a candidate search: the candidates of each reference, best first, and what cut the
+  // search short.
+  std::vector<std::vector<ImageCandidate>> candidates;
+  CandidateCuts cuts;
 };
 
-// withFile: every record begins with the file's name.
-void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& files,
-                         bool withFile);
-void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& files, bool withFile);
+// withFile: every record begins with the file's name. withCandidates: every record ends with the
+// candidates (JSON: all of them; CSV: the best one and their count) and the limits that cut
+// the search short ("depth", "entries", "time"; CSV: separated by blanks).
+void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& files, bool withFile,
+                         bool withCandidates = false);
+void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& files, bool withFile,
+                        bool withCandidates = false);
+
+// The names of the limits that cut a candidate search short.
+std::vector<std::string_view> CutNames(const CandidateCuts& cuts);
 
 // One CSV field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text);
