@@ -215,15 +215,15 @@ bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::stri
 // Looks for the missing pictures of one file and says on standard error when a limit cut the
 // search short.
 void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing,
-                    const CandidateLimits& limits, FileReferences& references) {
+                    const CandidateLimits& limits, const std::string& file, FileCandidates& found) {
   PictureCandidates candidates(result, drawing, limits);
   candidates.Search().Run();
   for (std::size_t k = 0; k < result.references.size(); ++k) {
-    const std::vector<ImageCandidate>* found = candidates.Of(k);
-    references.candidates.push_back(found ? *found : std::vector<ImageCandidate>());
+    const std::vector<ImageCandidate>* of = candidates.Of(k);
+    found.candidates.push_back(of ? *of : std::vector<ImageCandidate>());
   }
-  references.cuts = candidates.Search().Cuts();
-  const CandidateCuts& cuts = references.cuts;
+  found.cuts = candidates.Search().Cuts();
+  const CandidateCuts& cuts = found.cuts;
   if (!cuts.Any()) return;
   std::string why;
   const auto add = [&why](bool cut, const std::string& text) {
@@ -238,7 +238,7 @@ void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing
       std::to_chars(seconds, seconds + sizeof seconds, limits.time.count() / 1000.0);
   add(cuts.time,
       "it stopped after " + std::string(seconds, printed.ptr) + " s (--candidate-seconds)");
-  std::cerr << "vesk-cli: list: " << TerminalText(FromUtf8(references.file))
+  std::cerr << "vesk-cli: list: " << TerminalText(FromUtf8(file))
             << ": the candidate search was cut short: " << why << '\n';
 }
 
@@ -271,6 +271,7 @@ int RunList(const Args& args) {
   bool unreadable = false;
   bool anyMissing = false;
   std::vector<FileReferences> records;
+  std::vector<FileCandidates> found;  // one per record
   Counts total;
   std::size_t totalReferences = 0;
   int drawings = 0;
@@ -305,7 +306,8 @@ int RunList(const Args& args) {
     references.file = file;
     for (const ListedReference& listed : result.references)
       references.references.push_back(listed.resolution);
-    if (o.candidates) FindCandidates(result, drawing, o.limits, references);
+    FileCandidates& candidates = found.emplace_back();
+    if (o.candidates) FindCandidates(result, drawing, o.limits, file, candidates);
     const Counts counts = Count(references.references);
     anyMissing = anyMissing || counts.missing > 0 || counts.undecidable > 0;
     totalReferences += references.references.size();
@@ -331,9 +333,9 @@ int RunList(const Args& args) {
     std::cout << TerminalText(result.header) << '\n';
     for (std::size_t k = 0; k < result.references.size(); ++k) {
       std::cout << TerminalText(result.references[k].resolution.Line()) << '\n';
-      if (o.candidates) PrintCandidates(references.candidates[k]);
+      if (o.candidates) PrintCandidates(candidates.candidates[k]);
     }
-    if (const std::u16string cut = CandidateCutText(references.cuts); !cut.empty())
+    if (const std::u16string cut = CandidateCutText(candidates.cuts); !cut.empty())
       std::cout << ToUtf8(cut) << '\n';
   }
 
@@ -341,8 +343,9 @@ int RunList(const Args& args) {
     std::cerr << "drawings " << drawings << ", unreadable " << o.files.size() - drawings << ", "
               << SummaryOf(total, totalReferences) << '\n';
   }
-  if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, o.candidates);
-  if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, o.candidates);
+  const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
+  if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
+  if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
   if (!std::cout.flush() || unreadable) return kExitFailure;
   return o.failOnMissing && anyMissing ? kExitMissing : kExitOk;
 }

@@ -32,7 +32,7 @@ constexpr Column kColumns[] = {
     {"hidden_layer", [](const TImageResolution& r) -> Cell { return r.hiddenLayer; }},
 };
 
-const std::vector<ImageCandidate>& CandidatesOf(const FileReferences& file, std::size_t k) {
+const std::vector<ImageCandidate>& CandidatesOf(const FileCandidates& file, std::size_t k) {
   static const std::vector<ImageCandidate> none;
   return k < file.candidates.size() ? file.candidates[k] : none;
 }
@@ -60,10 +60,11 @@ std::string CsvField(std::string_view text) {
 }
 
 void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& files, bool withFile,
-                         bool withCandidates) {
+                         const std::vector<FileCandidates>* candidates) {
   JsonWriter w(out, 2);
   w.BeginArray();
-  for (const FileReferences& file : files) {
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const FileReferences& file = files[f];
     for (std::size_t k = 0; k < file.references.size(); ++k) {
       const TImageResolution& r = file.references[k];
       w.BeginObject();
@@ -72,10 +73,11 @@ void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& f
         w.Key(column.name);
         std::visit([&w](const auto& v) { w.Value(v); }, column.value(r));
       }
-      if (withCandidates) {
+      if (candidates != nullptr) {
+        const FileCandidates& found = (*candidates)[f];
         w.Key("candidates");
         w.BeginArray();
-        for (const ImageCandidate& c : CandidatesOf(file, k)) {
+        for (const ImageCandidate& c : CandidatesOf(found, k)) {
           w.BeginObject();
           w.Members("path", std::u16string_view(c.path), "place", PlaceName(c.place),
                     "shared_parts", c.sharedParts);
@@ -84,7 +86,7 @@ void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& f
         w.EndArray();
         w.Key("candidates_cut");
         w.BeginArray();
-        for (const std::string_view name : CutNames(file.cuts))
+        for (const std::string_view name : CutNames(found.cuts))
           w.Value(name);
         w.EndArray();
       }
@@ -97,7 +99,7 @@ void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& f
 }
 
 void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& files, bool withFile,
-                        bool withCandidates) {
+                        const std::vector<FileCandidates>* candidates) {
   std::string line;
   bool firstField = true;
   const auto endLine = [&] {
@@ -114,15 +116,18 @@ void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& fi
   if (withFile) add("file");
   for (const Column& column : kColumns)
     add(column.name);
-  if (withCandidates) {
+  if (candidates != nullptr) {
     for (const std::string_view name : {"candidate", "candidate_count", "candidates_cut"})
       add(name);
   }
   endLine();
-  for (const FileReferences& file : files) {
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const FileReferences& file = files[f];
     std::string cut;
-    for (const std::string_view name : CutNames(file.cuts))
-      cut += (cut.empty() ? "" : " ") + std::string(name);
+    if (candidates != nullptr) {
+      for (const std::string_view name : CutNames((*candidates)[f].cuts))
+        cut += (cut.empty() ? "" : " ") + std::string(name);
+    }
     for (std::size_t k = 0; k < file.references.size(); ++k) {
       const TImageResolution& r = file.references[k];
       if (withFile) add(file.file);
@@ -138,10 +143,10 @@ void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& fi
           add(number);
         }
       }
-      if (withCandidates) {
-        const std::vector<ImageCandidate>& candidates = CandidatesOf(file, k);
-        add(candidates.empty() ? std::string() : ToUtf8(candidates.front().path));
-        add(std::to_string(candidates.size()));
+      if (candidates != nullptr) {
+        const std::vector<ImageCandidate>& found = CandidatesOf((*candidates)[f], k);
+        add(found.empty() ? std::string() : ToUtf8(found.front().path));
+        add(std::to_string(found.size()));
         add(cut);
       }
       endLine();

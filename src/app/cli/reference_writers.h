@@ -16,19 +16,23 @@ namespace vesk::cli {
 struct FileReferences {
   std::string file;  // the exchange file as given (UTF-8)
   std::vector<TImageResolution> references;
-  // With a candidate search: the candidates of each reference, best first, and what cut the
-  // search short.
+};
+
+// What a candidate search found for one file: the candidates of each reference, best first, and
+// what cut the search short.
+struct FileCandidates {
   std::vector<std::vector<ImageCandidate>> candidates;
   CandidateCuts cuts;
 };
 
-// withFile: every record begins with the file's name. withCandidates: every record ends with the
-// candidates (JSON: all of them; CSV: the best one and their count) and the limits that cut
-// the search short ("depth", "entries", "time"; CSV: separated by blanks).
+// withFile: every record begins with the file's name. candidates, one per file when given: every
+// record ends with the reference's candidates (JSON: all of them; CSV: the best one and their
+// count) and the limits that cut the search short ("depth", "entries", "time"; CSV: separated
+// by blanks).
 void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& files, bool withFile,
-                         bool withCandidates = false);
+                         const std::vector<FileCandidates>* candidates = nullptr);
 void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& files, bool withFile,
-                        bool withCandidates = false);
+                        const std::vector<FileCandidates>* candidates = nullptr);
 
 // The names of the limits that cut a candidate search short.
 std::vector<std::string_view> CutNames(const CandidateCuts& cuts);
