@@ -24,7 +24,7 @@ file(WRITE ${jww}/backup/plan.bmp "BM")
 run_list(${EXAMPLE} --candidates)
 expect_equal("list --candidates: exit status" "${rc}" "0")
 string(CONCAT expected
-  "画像参照文字数：5\n"
+  "画像参照文字数：5　ブロック内の画像参照は検索されません\n"
   "C:\\jww\\sample\\images\\photo.jpg　○\n"
   "images\\plan.bmp　×\n"
   "  → 候補: C:\\jww\\sample\\old\\images\\PLAN.bmp\n"
