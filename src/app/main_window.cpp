@@ -7,7 +7,6 @@
 #include "app/zoom_preview.h"
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
-#include "jww/jww_file.h"
 #include "platform/executable_path.h"
 #include "platform/file_system.h"
 #include "platform/utf8.h"
@@ -68,22 +67,15 @@ void TMainWindow::Show(const WindowStart& start) {
   ui_.SetLabel(WindowLabel::LabelN, u"");
   OKflag = false;
 
-  // A drawing file is read whole; a missing or unreadable file leaves an empty drawing, and
-  // LoadError says why when a drawing file could not be read.
-  LoadError.clear();
-  if (IsJwwFile(start.exchangeFile)) {
-    std::string message;
-    if (!ReadJwwFile(start.exchangeFile, Preview.JG, Preview.Drawing, message)) {
-      LoadError = FromUtf8(message);
-    }
-  } else {
-    Preview.JG.OpenTempFile(start.exchangeFile);
-  }
+  loadedFile_ = start.exchangeFile;
+  load_ = LoadDrawing(PathFromText(start.exchangeFile), Preview.JG, Preview.Drawing);
   ui_.SetList({}, {}, 0);
   Label2 = DrawingLabel(Preview.JG);
   Host = LocateHostProgram(start.classes, start.exchangeFile, HostPathText(ExecutableFolder()));
   Label3 = HostProgramLabel(Host);
-  ui_.SetLabel(WindowLabel::Label2, Label2);
+  // The search resolves against Label2 as the drawing holds it; a file that could not be read is
+  // shown as such, never as a new drawing.
+  ui_.SetLabel(WindowLabel::Label2, load_.ok() ? Label2 : LoadProblemLabel(start.exchangeFile));
   ui_.SetLabel(WindowLabel::Label3, Label3);
   ui_.SetLabel(WindowLabel::Label4, kNoFolder);
   ui_.SetLabel(WindowLabel::Label5, kNoFolder);
@@ -91,6 +83,11 @@ void TMainWindow::Show(const WindowStart& start) {
   PaintSurface& area = ui_.PaintArea();
   Preview.FirstShow(Settings, area.Width(), area.Height());
   FirstDrawFlag = true;
+  if (!load_.ok()) ui_.ShowMessage(LoadProblemMessage(load_, start.exchangeFile));
+}
+
+std::string TMainWindow::LoadErrorText() const {
+  return load_.ok() ? std::string() : LoadProblemText(load_, ToUtf8(loadedFile_));
 }
 
 void TMainWindow::Resize() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/drawing_load.h"
 #include "app/gestures.h"
 #include "app/image_search.h"
 #include "app/paint_surface.h"
@@ -14,6 +15,7 @@
 #include "app/settings_file.h"
 #include "app/view_input.h"
 #include "app/window_controls.h"
+#include "app/window_start.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/registry.h"
@@ -22,13 +24,6 @@
 namespace vesk {
 
 inline constexpr std::u16string_view kAppTitle = u"Vesk－画像を探せ！";
-
-// What the first show reads.
-struct WindowStart {
-  std::u16string exchangeFile;           // the selection written by the host, or a drawing file
-  std::filesystem::path settingsFile;    // where the layout and grid are kept
-  const ClassesRoot* classes = nullptr;  // the registry that names the host program
-};
 
 class TMainWindow {
  public:
@@ -39,8 +34,13 @@ class TMainWindow {
 
   // The first show: settings and layout (a window lying off every screen comes back to the
   // default position), the drawing, the grid, labels and list, the view fitted. The first
-  // picture is drawn by the next paint.
+  // picture is drawn by the next paint. A file that cannot be read leaves an empty drawing; the
+  // drawing label then says so, and a message box, the last step, names the file and the fault.
   void Show(const WindowStart& start);
+  // How reading the file given at the start went.
+  const DrawingLoad& Load() const { return load_; }
+  // Why that file could not be read, in English for standard error; empty when it was read.
+  std::string LoadErrorText() const;
   // The window's size changed: the view keeps its centre and scale; no redraw.
   void Resize();
   // The paint area needs its pixels: the back buffer, over a blue frame where the area grew;
@@ -97,7 +97,6 @@ class TMainWindow {
   std::u16string Label2;                // the drawing file as shown: the search resolves against it
   THostProgram Host;                    // the host program and where it was found
   std::u16string Label3;                // the host program as shown
-  std::u16string LoadError;             // why the drawing file given at the start could not be read
   ImageSearchResult LastSearch;
 
  private:
@@ -111,6 +110,8 @@ class TMainWindow {
 
   WindowControls& ui_;
   const Keyboard& keyboard_;
+  DrawingLoad load_;
+  std::u16string loadedFile_;  // the file given at the start
   bool redrawPending_ = false;
   double lastRedrawMs_ = 0;  // how long the last full redraw took
 };

@@ -58,7 +58,8 @@ class WindowControls {
   virtual void SetClipboardText(std::u16string_view text) = 0;
 
   virtual void Beep() = 0;
-  // A modal message box with an OK button.
+  // A modal message box with an OK button, the window's title as its caption. It may come during
+  // the model's Show, before the window has appeared: the window appears first, under the box.
   virtual void ShowMessage(std::u16string_view text) = 0;
   // Closes the window; its close handler follows.
   virtual void CloseWindow() = 0;

@@ -66,24 +66,47 @@ TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   EXPECT_EQ(window.RepBmp, nullptr);
 }
 
-// A drawing file given at the start is read whole; the label shows its own name, and one that
-// cannot be read leaves an empty drawing and says why.
-TEST_F(Window, OpensADrawingFile) {
+// A drawing file given at the start is read whole, whatever its name; the label shows its own
+// name. A file that cannot be read leaves an empty drawing, a label that says so (never "(新規)")
+// and a message box, the last step of the show, that names the file and the fault.
+TEST_F(Window, OpensADrawingFileAndSaysWhyAFileCannotBeRead) {
   testing::TestPrefix prefix;  // no drive holds the folder: the name is the host path
   const std::string drawing = test::ReadFixture("imgtest-packed.jww");
-  Write("plan.jww", drawing);
-  window.Show({FromUtf8(Path("plan.jww")), Path("vesk.dat"), nullptr});
-  EXPECT_EQ(controls.labels[WindowLabel::Label2], FromUtf8(Path("plan.jww")));
+  Write("plan.txt", drawing);
+  window.Show({FromUtf8(Path("plan.txt")), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], FromUtf8(Path("plan.txt")));
   EXPECT_EQ(window.Preview.JG.EntTextN, 45);
   EXPECT_EQ(window.Preview.Drawing.pictures.size(), 2u);
-  EXPECT_TRUE(window.LoadError.empty());
+  EXPECT_TRUE(window.Load().ok());
+  EXPECT_EQ(window.LoadErrorText(), "");
+  EXPECT_EQ(controls.message, u"");
 
   Write("cut.jww", drawing.substr(0, 15000));
-  TMainWindow other{controls, keyboard, clock};
-  other.Show({FromUtf8(Path("cut.jww")), Path("vesk.dat"), nullptr});
-  EXPECT_EQ(other.Preview.JG.EntN, 0);
-  EXPECT_NE(ToUtf8(other.LoadError).find("cut.jww: byte "), std::string::npos);
-  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
+  const struct {
+    const char* file;
+    std::u16string reason;  // in the message box
+    std::string text;       // for standard error, after the file's name
+  } cases[] = {
+      {"cut.jww", u"図面ファイルが 14835 バイト目で壊れています（", ": byte 14835: "},
+      {"none.txt", u"ファイルがありません。", ": no such file"},
+      {"", u"ファイルではありません", ": not a file"},  // the folder itself
+  };
+  for (const auto& c : cases) {
+    FakeControls ui;
+    TMainWindow other{ui, keyboard, clock};
+    const std::u16string file = FromUtf8(Path(c.file));
+    other.Show({file, Path("vesk.dat"), nullptr});
+    EXPECT_EQ(other.Preview.JG.EntN, 0) << c.file;
+    EXPECT_EQ(ui.labels[WindowLabel::Label2], u"(読込失敗) " + file);
+    ASSERT_FALSE(ui.events.empty());
+    EXPECT_EQ(ui.events.back(), "message") << c.file;
+    EXPECT_NE(ui.message.find(u"\n" + file + u"\n"), std::u16string::npos) << c.file;
+    EXPECT_NE(ui.message.find(c.reason), std::u16string::npos) << ToUtf8(ui.message);
+    EXPECT_EQ(other.LoadErrorText().rfind(Path(c.file) + c.text, 0), 0u) << other.LoadErrorText();
+    // The window still works: a search finds nothing and says so.
+    other.Search();
+    EXPECT_EQ(ui.list, std::vector<std::u16string>{u"画像参照文字数：0"}) << c.file;
+  }
 }
 
 TEST_F(Window, IndicatedPointsForceTheGridWhichOkSavesAsOn) {
@@ -306,7 +329,7 @@ TEST_F(Window, BadInputNeverBreaksTheWindow) {
   // No exchange file, a settings file with a NaN grid, a paint area of no size, failing copies.
   Write("vesk.dat", "1\r\n1\r\n400\r\n400\r\n1\r\nnan\r\n100\r\n100\r\n");
   Show();
-  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(読込失敗) " + FromUtf8(Path("JWC_TEMP.TXT")));
   controls.surface.failCopies = true;
   controls.surface.Resize(0, 0);
   window.Resize();

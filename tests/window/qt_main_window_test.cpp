@@ -260,6 +260,23 @@ TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
   EXPECT_EQ(ListLines().value(0), QStringLiteral("画像参照文字数：5"));
 }
 
+// A drawing that cannot be read is told in a box over the shown window, never hidden behind an
+// empty preview that looks like a new drawing.
+TEST_F(Window, ABrokenDrawingIsToldInABoxOverTheWindow) {
+  folder_.Write("cut.jww", "JwwData.");
+  const QString file = QString::fromStdString(folder_.Path("cut.jww"));
+  bool shownUnderTheBox = false;
+  QTimer::singleShot(0, [&] { shownUnderTheBox = window_.isVisible(); });
+  window_.Start({file.toStdU16String(), folder_.Path("vesk.dat"), nullptr});
+  ASSERT_EQ(boxes_.size(), 1);
+  EXPECT_TRUE(boxes_[0].contains(file + "\n\n図面ファイルが 8 バイト目で壊れています"))
+      << boxes_[0].toStdString();
+  boxes_.clear();
+  EXPECT_TRUE(shownUnderTheBox);
+  EXPECT_EQ(Find<QLabel>("Label2")->text(), QStringLiteral("(読込失敗) ") + file);
+  EXPECT_EQ(window_.Model().LoadErrorText().rfind(folder_.Path("cut.jww") + ": byte 8: ", 0), 0u);
+}
+
 // Run with QT_SCALE_FACTOR=2: the paint area draws in device pixels.
 TEST_F(Window, PaintAreaDrawsInDevicePixels) {
   Open();

@@ -292,6 +292,8 @@ void QtMainWindow::Beep() {
 }
 
 void QtMainWindow::ShowMessage(std::u16string_view text) {
+  // A message of the first show stands over the window, not on its own.
+  if (!isVisible()) show();
   QMessageBox box(QMessageBox::NoIcon, windowTitle(), ToQString(text), QMessageBox::Ok, this);
   box.exec();
 }
