@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "app/element_pick.h"
 #include "app/zoom_preview.h"
@@ -17,8 +16,6 @@ namespace vesk {
 
 namespace {
 
-// The window font's character height in pixels; the list's scroll width counts in it.
-constexpr int kFontHeight = 13;
 constexpr std::u16string_view kNoFolder = u"---";
 
 bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
@@ -49,8 +46,21 @@ ScreenRect PlaceOnScreens(ScreenRect r, const std::vector<ScreenRect>& screens) 
 
 }  // namespace
 
+WindowCommand CommandOfKey(int key, bool alt, bool ctrl, WindowButton focused) {
+  if (alt == ctrl) {
+    if (alt || key != kVkReturn) return WindowCommand::kNone;
+    return focused == WindowButton::kSearch ? WindowCommand::kSearch : WindowCommand::kOk;
+  }
+  if (alt) {
+    if (key == kVkS) return WindowCommand::kSearch;
+    if (key == kVkY) return WindowCommand::kOk;
+    return WindowCommand::kNone;
+  }
+  return key == kVkC ? WindowCommand::kCopyList : WindowCommand::kNone;
+}
+
 TMainWindow::TMainWindow(WindowControls& ui, const Keyboard& keyboard, const Clock& clock)
-    : Preview(clock), ui_(ui), keyboard_(keyboard) {}
+    : Preview(clock), ui_(ui), keyboard_(keyboard), clock_(clock) {}
 
 void TMainWindow::Show(const WindowStart& start) {
   DatFile = start.settingsFile;
@@ -131,6 +141,8 @@ void TMainWindow::OK() {
 }
 
 void TMainWindow::Close() {
+  if (closed_) return;
+  closed_ = true;
   if (OKflag && FirstDrawFlag) {
     const ScreenRect r = ui_.WindowRect();
     Settings.Fmx = r.left;
@@ -163,12 +175,29 @@ void TMainWindow::Search() {
     ui_.ShowMessage(kMissingAutoSaveDirMessage);
   }
   ui_.SetLabel(WindowLabel::Label5, LastSearch.packFolder);
-  ui_.SetList(LastSearch.Lines(), LastSearch.Tips(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+  ui_.SetList(LastSearch.Lines(), LastSearch.Tips(), form::ListScrollWidth(LastSearch.widest));
 }
 
 void TMainWindow::CopyList() {
   if (LastSearch.header.empty()) return;
   ui_.SetClipboardText(LastSearch.CopyText());
+}
+
+bool TMainWindow::CommandKey(int key, bool alt, bool ctrl, WindowButton focused) {
+  switch (CommandOfKey(key, alt, ctrl, focused)) {
+    case WindowCommand::kNone:
+      return false;
+    case WindowCommand::kOk:
+      OK();
+      break;
+    case WindowCommand::kSearch:
+      Search();
+      break;
+    case WindowCommand::kCopyList:
+      CopyList();
+      break;
+  }
+  return true;
 }
 
 void TMainWindow::DrawView() {
@@ -178,10 +207,9 @@ void TMainWindow::DrawView() {
   PaintSurface& area = ui_.PaintArea();
   const int w = area.Width();
   const int h = area.Height();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = clock_.SteadyMilliseconds();
   Preview.DrawView(area.Pixels(), w, h, keyboard_);
-  lastRedrawMs_ =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastRedrawMs_ = clock_.SteadyMilliseconds() - start;
   // No back buffer when it cannot be made: the next paint fits and redraws.
   RepBmp.reset();
   RepBmp = area.Copy(w, h);
