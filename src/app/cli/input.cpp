@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <iostream>
-#include <system_error>
 
+<<<<<<< HEAD
 #include "app/cli/terminal_text.h"
 #include "jww/jww_file.h"
+=======
+#include "app/drawing_load.h"
+>>>>>>> main
 #include "platform/executable_path.h"
-#include "platform/utf8.h"
 
 namespace vesk::cli {
 
@@ -57,14 +59,23 @@ void ReportDrawingWarnings(const std::string& name, const JwwContents& contents)
 
 }  // namespace
 
+<<<<<<< HEAD
 bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
                       const JwwProgress& progress) {
+=======
+bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
+  JwwContents contents;
+  JwwContents& into = drawing ? *drawing : contents;
+  DrawingLoad load;
+  std::string name;
+>>>>>>> main
   if (IsStandardStream(path)) {
     std::string bytes;
     if (!ReadStandardInput(bytes)) {
       std::cerr << "vesk-cli: cannot read standard input\n";
       return false;
     }
+<<<<<<< HEAD
     if (HasJwwSignature(bytes)) {
       JwwContents contents;
       JwwReadError jwwError;
@@ -105,6 +116,17 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
     return false;
   }
   return true;
+=======
+    load = LoadDrawingBytes(bytes, jg, into);
+    name = "standard input";
+  } else {
+    load = LoadDrawing(path, jg, into);
+    name = ArgFromPath(path);
+  }
+  if (load.ok()) return true;
+  std::cerr << "vesk-cli: " << LoadProblemText(load, name) << '\n';
+  return false;
+>>>>>>> main
 }
 
 }  // namespace vesk::cli
