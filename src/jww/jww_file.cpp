@@ -60,24 +60,11 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
   return true;
 }
 
-<<<<<<< HEAD
-bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents, std::string& message,
-                 const JwwProgress& progress) {
-  const std::optional<std::string> bytes = ReadRegularFile(PathFromText(path), kDrawingFileLimit);
-  if (!bytes) {
-    message = ToUtf8(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
-    return false;
-  }
-  JwwReadError error;
-  if (!ReadJww(*bytes, jg, contents, error, progress)) {
-    message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
-    return false;
-=======
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                        JwwReadError& error) {
+                        JwwReadError& error, const JwwProgress& progress) {
   const std::optional<std::string> bytes = ReadRegularFile(path, kDrawingFileLimit);
   if (!bytes) return JwwFileRead::kUnreadable;
-  if (!ReadJww(*bytes, jg, contents, error)) return JwwFileRead::kMalformed;
+  if (!ReadJww(*bytes, jg, contents, error, progress)) return JwwFileRead::kMalformed;
   jg.ZumenFile = DrawingFileName(TextFromPath(path));
   return JwwFileRead::kRead;
 }
@@ -94,7 +81,6 @@ bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
     case JwwFileRead::kMalformed:
       message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
       return false;
->>>>>>> main
   }
   return false;
 }

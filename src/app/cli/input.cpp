@@ -3,12 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
-<<<<<<< HEAD
 #include "app/cli/terminal_text.h"
-#include "jww/jww_file.h"
-=======
 #include "app/drawing_load.h"
->>>>>>> main
 #include "platform/executable_path.h"
 
 namespace vesk::cli {
@@ -59,74 +55,30 @@ void ReportDrawingWarnings(const std::string& name, const JwwContents& contents)
 
 }  // namespace
 
-<<<<<<< HEAD
 bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
                       const JwwProgress& progress) {
-=======
-bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
   JwwContents contents;
   JwwContents& into = drawing ? *drawing : contents;
   DrawingLoad load;
   std::string name;
->>>>>>> main
   if (IsStandardStream(path)) {
     std::string bytes;
     if (!ReadStandardInput(bytes)) {
       std::cerr << "vesk-cli: cannot read standard input\n";
       return false;
     }
-<<<<<<< HEAD
-    if (HasJwwSignature(bytes)) {
-      JwwContents contents;
-      JwwReadError jwwError;
-      if (ReadJww(bytes, jg, drawing ? *drawing : contents, jwwError, progress)) {
-        ReportDrawingWarnings("standard input", drawing ? *drawing : contents);
-        return true;
-      }
-      std::cerr << "vesk-cli: standard input: byte " << jwwError.offset << ": " << jwwError.what
-                << '\n';
-      return false;
-    }
-    if (!jg.ReadTempBytes(bytes)) {
-      std::cerr << "vesk-cli: standard input: not valid text in its encoding\n";
-      return false;
-    }
-    return true;
-  }
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (!fs::is_regular_file(status)) {
-    std::cerr << "vesk-cli: " << ArgFromPath(path)
-              << (fs::exists(status) ? ": not a file\n" : ": no such file\n");
-    return false;
-  }
-  if (IsJwwFile(path)) {
-    JwwContents contents;
-    std::string message;
-    if (ReadJwwFile(TextFromPath(path), jg, drawing ? *drawing : contents, message, progress)) {
-      ReportDrawingWarnings(ArgFromPath(path), drawing ? *drawing : contents);
-      return true;
-    }
-    std::cerr << "vesk-cli: " << message << '\n';
-    return false;
-  }
-  if (!jg.ReadTempFile(path)) {
-    std::cerr << "vesk-cli: " << ArgFromPath(path)
-              << ": cannot be read (no access, or not valid text in its encoding)\n";
-    return false;
-  }
-  return true;
-=======
-    load = LoadDrawingBytes(bytes, jg, into);
+    load = LoadDrawingBytes(bytes, jg, into, progress);
     name = "standard input";
   } else {
-    load = LoadDrawing(path, jg, into);
+    load = LoadDrawing(path, jg, into, progress);
     name = ArgFromPath(path);
   }
-  if (load.ok()) return true;
+  if (load.ok()) {
+    ReportDrawingWarnings(name, into);
+    return true;
+  }
   std::cerr << "vesk-cli: " << LoadProblemText(load, name) << '\n';
   return false;
->>>>>>> main
 }
 
 }  // namespace vesk::cli
