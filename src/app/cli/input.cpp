@@ -6,6 +6,7 @@
 #include "app/cli/terminal_text.h"
 #include "app/drawing_load.h"
 #include "platform/executable_path.h"
+#include "platform/utf8.h"
 
 namespace vesk::cli {
 
