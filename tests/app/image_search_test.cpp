@@ -23,6 +23,14 @@ void AddText(TJGdata& jg, std::u16string st) {
   jg.AppendEnt(4, jg.EntText, jg.EntTextN).st = std::move(st);
 }
 
+// The host program that the prefix's registry names.
+std::u16string RegisteredHost() {
+  const auto classes = OpenClassesRoot();
+  THostClues clues;
+  clues.classes = classes.get();
+  return LocateHostProgram(clues).path;
+}
+
 TEST(SearchImageReferences, ReadsTheHostFoldersAndListsTextHits) {
   TestPrefix prefix;
   testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
@@ -50,7 +58,7 @@ TEST(SearchImageReferences, ReadsTheHostFoldersAndListsTextHits) {
         keywordSetBeforeRedraw = jg.b_keyw == kImageRefMarker && jg.b_chA;
         jg.b_out1 = 2;
       },
-      DrawingLabel(jg), FindHostProgram(*OpenClassesRoot()));
+      DrawingLabel(jg), RegisteredHost());
   EXPECT_TRUE(keywordSetBeforeRedraw);
   EXPECT_EQ(result.autoSaveDir, u"C:\\jww\\tmp\\");
   EXPECT_TRUE(result.autoSaveDirFound);
@@ -78,12 +86,14 @@ TEST(SearchImageReferences, WithoutHostOrAutoSaveFolder) {
   TJGdata& jg = preview.JG;
   const auto count = [&jg] { jg.b_out1 = CountKeywordTexts(jg); };
 
+  // No host program: no settings file is looked for, and the header's tooltip says what that means.
   ImageSearchResult result = SearchImageReferences(preview, count, DrawingLabel(jg), u"");
   EXPECT_EQ(DrawingLabel(jg), kNewDrawingLabel);
-  EXPECT_EQ(result.autoSaveDir, u"");
+  EXPECT_EQ(result.autoSaveDir, kUnknownAutoSaveDir);
   EXPECT_FALSE(result.autoSaveDirFound);
   EXPECT_EQ(result.packFolder, u"");
   EXPECT_EQ(result.Lines(), std::vector<std::u16string>{u"画像参照文字数：0"});
+  EXPECT_EQ(result.Tips(), std::vector<std::u16string>{std::u16string(kHostNotFoundNote)});
   EXPECT_EQ(result.widest, 20);
 
   // A settings file that names a folder that does not exist: the search goes on and packed
@@ -109,7 +119,7 @@ TEST(SearchImageReferences, HostExchangeFiles) {
   prefix.Write("drive_c/work/img/pic_abs.bmp");
   prefix.Write("drive_c/work/img/sub/pic_rel.bmp");
   prefix.Write("drive_c/work/img/imgtest～分離画像/C__work_img_pic_abs_bmp.bmp");
-  const std::u16string host = FindHostProgram(*OpenClassesRoot());
+  const std::u16string host = RegisteredHost();
   ASSERT_EQ(host, u"C:\\JWW\\Jw_win.exe");
 
   using K = RefKind;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "../platform/wine_test_prefix.h"
+#include "../search/host_env.h"
 #include "../support/fakes.h"
 #include "../support/temp_folder.h"
 #include "platform/clock.h"
@@ -250,7 +251,9 @@ TEST_F(Window, ListTipsAndCopyingTheList) {
 }
 
 TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
-  testing::TestPrefix prefix;  // no host program
+  testing::TestPrefix prefix;
+  testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+  prefix.Write("drive_c/JWW/jw_win.jwf", "AUTOSAVEDIR=C:\\gone\r\n");
   Open();
   QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
   EXPECT_EQ(
