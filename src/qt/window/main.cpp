@@ -30,7 +30,8 @@ void PrintHelp(std::ostream& out) {
          "  --help, -h  this text\n"
          "\n"
          "The window's layout and grid are kept in vesk.dat beside this program, or in\n"
-         "the user's configuration folder when the program's folder is not writable.\n"
+         "the user's configuration folder when the program is installed (under /usr or\n"
+         "/opt) or its folder is not writable.\n"
          "Holding Escape cuts a long redraw short (on X11 and Windows).\n";
 }
 
