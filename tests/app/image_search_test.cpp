@@ -175,6 +175,41 @@ TEST(SearchImageReferences, HostExchangeFiles) {
   }
 }
 
+// What Jw_cad wrote for a drawing with pictures in three layer groups, with the control lines of
+// the two BATs: a range over every layer group, and the whole drawing, both give all four
+// references; with the drawing's file name the relative ones resolve beside it, without it they
+// cannot be located.
+TEST(SearchImageReferences, EveryLayerGroupAndTheFileNameFromTheBatsControlLines) {
+  TestPrefix prefix;
+  prefix.Write("drive_c/work/img/pic_abs.bmp");
+  prefix.Write("drive_c/work/img/pic_grp1.bmp");
+  prefix.Write("drive_c/work/img/sub/pic_rel.bmp");
+  const struct {
+    const char* file;
+    const char16_t* relative;  // the mark of both relative names
+    const char16_t* second;    // the mark of sub\pic_g2rel.bmp
+  } cases[] = {
+      {"imgtest-groups.B0.txt", u"？", u"？"},
+      {"imgtest-groups.XH4.txt", u"？", u"？"},
+      {"imgtest-groups.HF.txt", u"○", u"×"},
+  };
+  for (const auto& c : cases) {
+    const FixedClock clock(Jan31st2024());
+    TPreview preview(clock);
+    TJGdata& jg = preview.JG;
+    ASSERT_TRUE(
+        jg.OpenTempFile(FromUtf8(std::string(VESK_FIXTURES_DIR "/host/control-lines/") + c.file)));
+    const ImageSearchResult result = SearchImageReferences(
+        preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, DrawingLabel(jg), u"");
+    EXPECT_EQ(result.Lines(),
+              (std::vector<std::u16string>{u"画像参照文字数：4", u"C:\\work\\img\\pic_abs.bmp　○",
+                                           u"sub\\pic_rel.bmp　" + std::u16string(c.relative),
+                                           u"C:\\work\\img\\pic_grp1.bmp　○",
+                                           u"sub\\pic_g2rel.bmp　" + std::u16string(c.second)}))
+        << c.file;
+  }
+}
+
 TEST(SearchImageReferences, TipsAndCopiedText) {
   ImageSearchResult result;
   result.header = u"画像参照文字数：3";
