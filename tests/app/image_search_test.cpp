@@ -198,7 +198,7 @@ TEST(SearchImageReferences, EveryLayerGroupAndTheFileNameFromTheBatsControlLines
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
     ASSERT_TRUE(
-        jg.OpenTempFile(FromUtf8(std::string(VESK_FIXTURES_DIR "/host/control-lines/") + c.file)));
+        jg.OpenTempFile(FromUtf8(std::string(VESK_FIXTURES_DIR "/control-lines/") + c.file)));
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, DrawingLabel(jg), u"");
     EXPECT_EQ(result.Lines(),

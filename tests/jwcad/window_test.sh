@@ -50,7 +50,7 @@ fi
 mkdir -p "$WINEPREFIX/drive_c/jww"
 "$compiler" -O1 -static -municode -o "$WINEPREFIX/drive_c/jww/Jw_win.exe" \
   "$(dirname "$0")/standin_jwcad.cpp"
-fixtures=$src/tests/fixtures/host/control-lines
+fixtures=$src/tests/fixtures/control-lines
 cp "$fixtures/"imgtest-groups.*.txt "$WINEPREFIX/drive_c/jww/"
 
 windows_folder='C:\jww\外部変形'

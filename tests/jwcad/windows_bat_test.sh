@@ -22,7 +22,7 @@ fresh_dir "$folder"
 "$compiler" -O1 -static -o "$folder/Vesk.exe" "$(dirname "$0")/standin_vesk.cpp"
 "$compiler" -O1 -static -municode -o "$folder/Jw_win.exe" "$(dirname "$0")/standin_jwcad.cpp"
 cp "$work/install/share/vesk/jwcad/windows/"VESK*.BAT "$folder/"
-fixtures=$src/tests/fixtures/host/control-lines
+fixtures=$src/tests/fixtures/control-lines
 cp "$fixtures/"imgtest-groups.*.txt "$folder/"
 
 for run in VESK.BAT:imgtest-groups.B0.txt VESKALL.BAT:imgtest-groups.XH4.txt; do

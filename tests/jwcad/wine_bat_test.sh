@@ -24,7 +24,7 @@ exit 3"
 mkdir -p "$WINEPREFIX/drive_c/jww"
 "$compiler" -O1 -static -municode -o "$WINEPREFIX/drive_c/jww/Jw_win.exe" \
   "$(dirname "$0")/standin_jwcad.cpp"
-fixtures=$src/tests/fixtures/host/control-lines
+fixtures=$src/tests/fixtures/control-lines
 
 # A folder with a blank and Japanese in its name, as Jw_cad's folders often have.
 windows_folder='C:\jww\外部 変形'
