@@ -11,7 +11,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" = --inside ]; then
-  wine_run=$2 prefix=$3 work=$4
+  wine_run=$2 prefix=$3 work=$4 jww=$5
+  readonly=${readonly:-}
   cd "$work/app"
   "$wine_run" "$prefix" ./Vesk.exe >"$work/vesk.log" 2>&1 &
   pid=$!
@@ -20,9 +21,20 @@ if [ "${1:-}" = --inside ]; then
     kill "$pid" 2>/dev/null || true
     exit 1
   }
+  # Takes a screenshot into FILE until CHECK... holds, for at most 60 s: Wine on a busy machine
+  # may take long to paint.
+  shoot_until() {
+    local file=$1
+    shift
+    for _ in $(seq 60); do
+      import -window root "$file"
+      "$@" && return 0
+      sleep 1
+    done
+    return 1
+  }
   id=$(timeout 90 xdotool search --sync --onlyvisible --name 'Vesk' | head -1) ||
     fail "no window appeared"
-  sleep 2
   caption=$(xdotool getwindowname "$id")
   [ "$caption" = 'Vesk－画像を探せ！' ] || fail "the caption is '$caption'"
 
@@ -59,8 +71,10 @@ if [ "${1:-}" = --inside ]; then
     xdotool windowfocus --sync "$id" 2>/dev/null || true
   }
 
+  painted() { [ "$(colours "$1" "$paint")" -ge 4 ] && [ "$(colours "$1" "$list")" -ge 1 ]; }
+  shoot_until "$work/opened.png" painted "$work/opened.png" || fail "the paint area is blank"
+  sleep 1
   import -window root "$work/opened.png"
-  [ "$(colours "$work/opened.png" "$paint")" -ge 4 ] || fail "the paint area is blank"
   [ "$(colours "$work/opened.png" "$list")" -eq 1 ] || fail "the list is not empty at the start"
   # The first picture is the command line's picture of the same file at the same size.
   "$wine_run" "$prefix" "$work/vesk-cli.exe" render JWC_TEMP.TXT --size "${pw}x$ph" \
@@ -72,11 +86,18 @@ if [ "${1:-}" = --inside ]; then
 
   xdotool windowfocus --sync "$id" 2>/dev/null || true
   xdotool key alt+s
-  sleep 3
+  boxed() { xdotool search --onlyvisible --name 'Vesk' | grep -qvx "$id"; }
+  listed() { [ "$(colours "$1" "$list")" -gt 1 ]; }
+  for _ in $(seq 60); do
+    boxed && break
+    import -window root "$work/searched.png"
+    listed "$work/searched.png" && break
+    sleep 1
+  done
   close_box
+  shoot_until "$work/searched.png" listed "$work/searched.png" || fail "the search left the list empty"
   sleep 1
   import -window root "$work/searched.png"
-  [ "$(colours "$work/searched.png" "$list")" -gt 1 ] || fail "the search left the list empty"
   rings_after=$(red "$work/searched.png" "$paint")
   [ "$rings_after" -gt $((rings_before + 100)) ] ||
     fail "no red rings after Alt+S ($rings_before red pixels before, $rings_after after)"
@@ -129,6 +150,76 @@ if [ "${1:-}" = --inside ]; then
   expected=$(printf '\xef\xbb\xbf50\r\n50\r\n480\r\n480\r\n1\r\n10\r\n185\r\n200\r\n' | od -c)
   [ -f Vesk.dat ] || fail "ＯＫ wrote no Vesk.dat beside Vesk.exe"
   [ "$(od -c <Vesk.dat)" = "$expected" ] || fail "Vesk.dat after ＯＫ: $(od -c <Vesk.dat)"
+
+  # Bad input. Each run starts Vesk.exe in a folder of its own and waits for its window.
+  start_in() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$wine_run" "$prefix" ./Vesk.exe "$@") >>"$work/vesk.log" 2>&1 &
+    pid=$!
+    id=$(timeout 90 xdotool search --sync --onlyvisible --name 'Vesk' | head -1) ||
+      fail "no window appeared in $folder"
+  }
+  wait_end() {
+    for _ in $(seq 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.2
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$1 did not close the window"
+    wait "$pid" || fail "Vesk.exe exited with status $? after $1"
+  }
+  # The window lies on the screen and its paint area, at the client's top left, shows the white
+  # background of the preview.
+  drawn() {
+    white_corner() {
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$(convert "$1" -format "%[hex:p{$((X + 5)),$((Y + 5))}]" info:)" = FFFFFF ]
+    }
+    shoot_until "$work/$1.png" white_corner "$work/$1.png" || fail "$1: the paint area was not drawn"
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+      fail "$1: the window is ${WIDTH}x$HEIGHT+$X+$Y, off the screen"
+  }
+
+  # Garbage for the exchange file and for the settings (letters, then a million lines): the
+  # window opens on the screen and draws; ＯＫ writes eight good lines over the garbage.
+  mkdir -p "$work/garbage"
+  cp Vesk.exe "$work/garbage/"
+  for i in $(seq 3000); do printf '\x00\xff\x1b[31m\x81\x40%s\r' "$i"; done >"$work/garbage/JWC_TEMP.TXT"
+  printf 'hq\r\nlc%0100000d\r\n ci 1e308 -1e308 nan 5 0 360\r\nch 0 0 1 0 "\xff\xfe\r\n' 0 \
+    >>"$work/garbage/JWC_TEMP.TXT"
+  { printf 'left\r\n\xff\xfe\x00top\r\n'; seq 1000000; } >"$work/garbage/Vesk.dat"
+  start_in "$work/garbage"
+  drawn garbage
+  xdotool key Return
+  wait_end "Enter on garbage input"
+  [ "$(wc -l <"$work/garbage/Vesk.dat")" -eq 8 ] ||
+    fail "ＯＫ did not write eight lines over the garbage settings"
+
+  # A drawing file cut short: the message box names the fault, the window stays.
+  mkdir -p "$work/badjww"
+  cp Vesk.exe "$work/badjww/"
+  head -c 300 "$jww" >"$work/badjww/bad.jww"
+  start_in "$work/badjww" bad.jww
+  shoot_until "$work/bad-jww.png" boxed || fail "no message box for a drawing that cannot be read"
+  close_box
+  kill -0 "$pid" 2>/dev/null || fail "the window ended after the message about bad.jww"
+  xdotool key alt+F4
+  wait_end "Alt+F4"
+  [ ! -e "$work/badjww/Vesk.dat" ] || fail "closing without ＯＫ wrote Vesk.dat"
+
+  # A program folder that cannot be written (Program Files) and no JWC_TEMP.TXT: the window
+  # opens empty, and ＯＫ keeps the settings in %APPDATA%\Vesk.
+  if [ -n "$readonly" ]; then
+    appdata=$("$wine_run" "$prefix" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+    appdata_unix=$("$wine_run" "$prefix" winepath -u "$appdata" 2>/dev/null | tr -d '\r')
+    rm -f "$appdata_unix/Vesk/Vesk.dat"
+    start_in "$readonly"
+    drawn readonly
+    xdotool key Return
+    wait_end "Enter in a read-only folder"
+    [ -f "$appdata_unix/Vesk/Vesk.dat" ] || fail "no Vesk.dat in $appdata_unix/Vesk"
+  fi
   echo "Vesk.exe checks passed; screenshots in $work"
   exit 0
 fi
@@ -140,9 +231,23 @@ for tool in xvfb-run Xvfb xdotool import convert compare; do
     exit 77
   fi
 done
+umount "$work/readonly" 2>/dev/null || true
 rm -rf "$work"
 mkdir -p "$work/app"
 cp "$vesk" "$work/app/Vesk.exe"
 cp "$cli" "$work/vesk-cli.exe"
 cp "$example" "$work/app/JWC_TEMP.TXT"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/xvfb_window.sh" --inside "$wine_run" "$prefix" "$work"
+# A read-only program folder needs a read-only bind mount (root on Linux).
+readonly=
+mkdir -p "$work/readonly-source" "$work/readonly"
+cp "$vesk" "$work/readonly-source/Vesk.exe"
+if mount --bind "$work/readonly-source" "$work/readonly" 2>/dev/null; then
+  trap 'umount "$work/readonly"' EXIT
+  if mount -o remount,ro,bind "$work/readonly" 2>/dev/null; then
+    readonly=$work/readonly
+  fi
+fi
+[ -n "$readonly" ] || echo "NOTE: no read-only bind mount here; the read-only folder case is left out"
+export readonly
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/xvfb_window.sh" --inside "$wine_run" "$prefix" "$work" \
+  "$here/../fixtures/jww/Test1.jww"
