@@ -64,7 +64,7 @@ TEST_F(ProgramResources, VersionAndIcon) {
   EXPECT_EQ(value(L"OriginalFilename"), L"Vesk.exe");
 
   // An icon for every size the shell asks for, small and large.
-  for (int side : {16, 32, 48, 256}) {
+  for (int side : {16, 24, 32, 48, 64}) {
     HANDLE icon = LoadImageW(module_, MAKEINTRESOURCEW(1), IMAGE_ICON, side, side, 0);
     EXPECT_NE(icon, nullptr) << side;
     if (icon != nullptr) DestroyIcon(static_cast<HICON>(icon));
