@@ -67,11 +67,16 @@ fail() {
 }
 id=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vesk' | head -1) ||
   fail "no Vesk window appeared"
-sleep 2
-import -window root "$work/window.png"
-# The paint area lies at the window's top left; a drawn picture has many colours.
-read -r x y < <(xdotool getwindowgeometry "$id" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
-colours=$(convert "$work/window.png" -crop "200x200+$((x + 20))+$((y + 20))" +repage -format '%k' info:)
+# The paint area lies at the window's top left; a drawn picture has many colours. Wine on a busy
+# machine may take a while to paint it.
+eval "$(xdotool getwindowgeometry --shell "$id")"
+colours=0
+for _ in $(seq 60); do
+  import -window root "$work/window.png"
+  colours=$(convert "$work/window.png" -crop "200x200+$((X + 20))+$((Y + 20))" +repage -format '%k' info:)
+  [ "$colours" -ge 4 ] && break
+  sleep 1
+done
 [ "$colours" -ge 4 ] || fail "the window shows no picture ($colours colours); see $work/window.png"
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
 xdotool key Return

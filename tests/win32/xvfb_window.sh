@@ -159,6 +159,8 @@ if [ "${1:-}" = --inside ]; then
     pid=$!
     id=$(timeout 90 xdotool search --sync --onlyvisible --name 'Vesk' | head -1) ||
       fail "no window appeared in $folder"
+    # Without a window manager a new window gets the keyboard only when asked.
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
   }
   wait_end() {
     for _ in $(seq 100); do

@@ -107,7 +107,8 @@ bool Win32MainWindow::Create(HINSTANCE instance) {
   frameClass.lpszClassName = kFrameClass;
   WNDCLASSEXW boxClass{};
   boxClass.cbSize = sizeof(boxClass);
-  boxClass.style = CS_DBLCLKS;
+  // A resized paint area is painted whole, as the model draws it whole.
+  boxClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   boxClass.lpfnWndProc = PaintBoxProc;
   boxClass.hInstance = instance;
   boxClass.hCursor = frameClass.hCursor;
