@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/settings_file.h"
+#include "app/window_form.h"
 #include "platform/clock.h"
 #include "platform/executable_path.h"
 #include "platform/registry.h"
@@ -47,7 +48,7 @@ std::filesystem::path UserSettingsFolder() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  const std::wstring title(vesk::kAppTitle.begin(), vesk::kAppTitle.end());
+  const std::wstring title(vesk::form::kTitle.begin(), vesk::form::kTitle.end());
   std::wstring file;
   for (int i = 1; argv != nullptr && i < argc; ++i) {
     const std::wstring arg = argv[i];
@@ -80,7 +81,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   vesk::Win32MainWindow window(keyboard, clock);
   if (!window.Create(instance)) return 1;
   window.Start(start, showCommand);
-  if (!window.Model().LoadError.empty()) window.ShowMessage(window.Model().LoadError);
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/window_form.h"
 #include "win32/window/ui_font.h"
 
 namespace vesk {
@@ -117,7 +118,7 @@ bool Win32MainWindow::Create(HINSTANCE instance) {
   if (!RegisterClassExW(&frameClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
   if (!RegisterClassExW(&boxClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
-  const std::wstring title = Wide(kAppTitle);
+  const std::wstring title = Wide(form::kTitle);
   frame_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFrameClass, title.c_str(),
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 480,
                            480, nullptr, nullptr, instance, this);
@@ -319,13 +320,14 @@ void Win32MainWindow::Apply(const ModelCall& call) {
     case ModelCall::Kind::OK:
       model_.OK();
       break;
-    case ModelCall::Kind::Enter:
-      if (GetFocus() == button3_) {
-        model_.Search();
-      } else {
-        model_.OK();
-      }
+    case ModelCall::Kind::Enter: {
+      const HWND focus = GetFocus();
+      model_.CommandKey(kVkReturn, false, false,
+                        focus == button3_   ? WindowButton::kSearch
+                        : focus == button1_ ? WindowButton::kOk
+                                            : WindowButton::kNone);
       break;
+    }
     case ModelCall::Kind::CopyList:
       model_.CopyList();
       break;
@@ -440,7 +442,7 @@ void Win32MainWindow::ShowMessage(std::u16string_view text) {
     ShowWindow(frame_, showCommand_);
     UpdateWindow(frame_);
   }
-  MessageBoxW(frame_, Wide(text).c_str(), Wide(kAppTitle).c_str(), MB_OK);
+  MessageBoxW(frame_, Wide(text).c_str(), Wide(form::kTitle).c_str(), MB_OK);
 }
 
 void Win32MainWindow::CloseWindow() {
