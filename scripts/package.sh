@@ -3,9 +3,14 @@
 # under /usr. With --check (as root) it then installs the package with apt-get, runs the
 # installed programs on the bundled example, and removes the package again.
 # Usage: scripts/package.sh [--check]
+#        scripts/package.sh --windows [--check]   the zip for Windows users instead (see below)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+if [ "${1:-}" = --windows ]; then
+  shift
+  exec scripts/package-windows.sh "$@"
+fi
 cmake --preset package >/dev/null
 cmake --build --preset package -j "$(nproc)"
 (cd build/package && cpack -G DEB >/dev/null)
