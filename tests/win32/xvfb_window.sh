@@ -211,13 +211,16 @@ if [ "${1:-}" = --inside ]; then
   [ ! -e "$work/badjww/Vesk.dat" ] || fail "closing without ＯＫ wrote Vesk.dat"
 
   # A program folder that cannot be written (Program Files) and no JWC_TEMP.TXT: the window
-  # opens empty, and ＯＫ keeps the settings in %APPDATA%\Vesk.
+  # opens empty with a message, and ＯＫ keeps the settings in %APPDATA%\Vesk.
   if [ -n "$readonly" ]; then
     appdata=$("$wine_run" "$prefix" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
     appdata_unix=$("$wine_run" "$prefix" winepath -u "$appdata" 2>/dev/null | tr -d '\r')
     rm -f "$appdata_unix/Vesk/Vesk.dat"
     start_in "$readonly"
     drawn readonly
+    # The missing exchange file is told in a message box first.
+    shoot_until "$work/readonly-box.png" boxed || fail "no message box for the missing JWC_TEMP.TXT"
+    close_box
     xdotool key Return
     wait_end "Enter in a read-only folder"
     [ -f "$appdata_unix/Vesk/Vesk.dat" ] || fail "no Vesk.dat in $appdata_unix/Vesk"
