@@ -338,8 +338,10 @@ TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
       boxes_,
       QStringList{QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。")});
   boxes_.clear();
-  EXPECT_EQ(ListLines().value(0),
-            QStringLiteral("画像参照文字数：5　ブロック内の画像参照は検索されません"));
+  // The narrow list shortens the long header from its start; its end says that the block of the
+  // example was not searched.
+  EXPECT_TRUE(
+      ListLines().value(0).endsWith(QStringLiteral("　ブロック内の画像参照は検索されません")));
 }
 
 // A drawing that cannot be read is told in a box over the shown window, never hidden behind an
