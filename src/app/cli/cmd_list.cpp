@@ -15,7 +15,6 @@
 #include "app/preview.h"
 #include "jww/drawing_folder.h"
 #include "platform/clock.h"
-#include "platform/executable_path.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
@@ -30,6 +29,8 @@ constexpr const char* kListUsage =
     "[FILE...] [--recursive DIR...] [--format text|json|csv] [--labels] [--fail-on-missing]\n"
     "       [--candidates [--candidate-depth N] [--candidate-entries N] [--candidate-seconds S]]";
 constexpr int kExitMissing = 1;  // --fail-on-missing: a picture is missing or undecidable
+// Drawings from this size on report their reading in folder runs: they take seconds.
+constexpr std::size_t kLargeDrawing = 16 * kJwwProgressStep;
 
 enum class Format { kText, kJson, kCsv };
 
@@ -212,6 +213,17 @@ bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::stri
   return true;
 }
 
+// In a folder run, how far the reading of a large drawing has come, in tenths, on standard error.
+JwwProgress ReadingProgress(std::string label) {
+  return [label = std::move(label), shown = 0](std::size_t read, std::size_t size) mutable {
+    if (size < kLargeDrawing) return;
+    const int tenths = static_cast<int>(read * 10 / size);
+    if (tenths <= shown) return;
+    shown = tenths;
+    std::cerr << label << ": reading, " << tenths * 10 << " %\n";
+  };
+}
+
 // Looks for the missing pictures of one file and says on standard error when a limit cut the
 // search short.
 void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing,
@@ -266,7 +278,6 @@ int RunList(const Args& args) {
   const bool several = o.recursive || o.files.size() > 1;
 
   const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
-  const std::u16string executableFolder = TextFromPath(ExecutableFolder());
   SystemClock clock;
   bool unreadable = false;
   bool anyMissing = false;
@@ -284,21 +295,28 @@ int RunList(const Args& args) {
                     : "";
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
-    if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing)) {
+    if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing,
+                          o.recursive ? ReadingProgress(progress + TerminalText(FromUtf8(file)))
+                                      : JwwProgress())) {
       unreadable = true;
       continue;
     }
     ++drawings;
     // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
     const std::u16string drawing = DrawingLabel(jg);
-    const THostProgram host = LocateHostProgram(classes.get(), FromUtf8(file), executableFolder);
+    const THostProgram host =
+        LocateHostProgram(MachineHostClues(classes.get(), FromUtf8(file), jg.ZumenFile));
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
     // Every file of a run looks at the same host folders: one warning is enough. A drawing file
     // holds its own packed pictures and needs no auto-save folder.
     const bool exchangeFile = preview.Drawing.version == 0;
     if (!result.autoSaveDirFound && exchangeFile && !warned) {
-      std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+      std::cerr << (host.source == HostSource::kNone
+                        ? "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
+                          "into the drawing (names beginning with %temp%) cannot be checked"
+                        : ToUtf8(kMissingAutoSaveDirMessage))
+                << '\n';
       warned = true;
     }
 
