@@ -4,8 +4,23 @@
 
 namespace vesk {
 
+namespace {
+
+// The tooltip of a shortened line: the whole line, then its own tip.
+std::u16string ShortenedTip(std::u16string_view line, std::u16string_view tip) {
+  return std::u16string(line) + (tip.empty() ? u"" : u"\n" + std::u16string(tip));
+}
+
+// The first `count` units of `text`, less the first half of a surrogate pair the cut would split.
+std::u16string_view Head(std::u16string_view text, std::size_t count) {
+  if (SurrogateAt(text, static_cast<int>(count)) == 2) --count;
+  return text.substr(0, count);
+}
+
+}  // namespace
+
 TShownLine FitListLine(std::u16string_view line, std::u16string_view tip, int width,
-                       const std::function<int(std::u16string_view)>& measure) {
+                       const TextWidth& measure) {
   TShownLine shown{std::u16string(line), std::u16string(tip)};
   const std::size_t markAt = line.rfind(u'\u3000');
   const std::u16string_view name =
@@ -34,7 +49,51 @@ TShownLine FitListLine(std::u16string_view line, std::u16string_view tip, int wi
     }
   }
   shown.text = shortened(low);
-  shown.tip = std::u16string(line) + (tip.empty() ? u"" : u"\n" + std::u16string(tip));
+  shown.tip = ShortenedTip(line, tip);
+  return shown;
+}
+
+TShownLine FitListHeader(std::u16string_view header, std::u16string_view tip, int width,
+                         const TextWidth& measure) {
+  TShownLine shown{std::u16string(header), std::u16string(tip)};
+  if (measure(header) <= width) return shown;
+  const std::u16string_view lead = header.substr(0, header.find(u'\u3000'));
+  const std::u16string_view note = header.substr(lead.size());  // U+3000 and the note, or empty
+  std::size_t countAt = lead.size();
+  while (countAt > 0 && lead[countAt - 1] >= u'0' && lead[countAt - 1] <= u'9')
+    --countAt;
+  const std::u16string_view caption = lead.substr(0, countAt);
+  const std::u16string_view count = lead.substr(countAt);
+
+  // The shortened forms, each narrower than the one before: the note keeps `keep` = note.size()-1
+  // down to 1 units (its U+3000 among them), then the caption keeps caption.size()-1 down to 0.
+  const std::size_t noteForms = note.empty() ? 0 : note.size() - 1;
+  const std::size_t forms = noteForms + caption.size();
+  const auto form = [&](std::size_t i) {
+    if (i < noteForms) {
+      return std::u16string(lead) + std::u16string(Head(note, note.size() - 1 - i)) + u'…';
+    }
+    return std::u16string(Head(caption, caption.size() - 1 - (i - noteForms))) + u'…' +
+           std::u16string(count);
+  };
+  std::size_t i = 0;
+  while (i + 1 < forms && measure(form(i)) > width)
+    ++i;
+  shown.text = forms == 0 ? std::u16string(header) : form(i);
+  shown.tip = ShortenedTip(header, tip);
+  return shown;
+}
+
+std::vector<TShownLine> FitListLines(const std::vector<std::u16string>& lines,
+                                     const std::vector<std::u16string>& tips, int width,
+                                     const TextWidth& measure) {
+  std::vector<TShownLine> shown;
+  shown.reserve(lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::u16string_view tip = k < tips.size() ? std::u16string_view(tips[k]) : u"";
+    shown.push_back(k == 0 ? FitListHeader(lines[k], tip, width, measure)
+                           : FitListLine(lines[k], tip, width, measure));
+  }
   return shown;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/utf8.h"
 
@@ -32,7 +33,7 @@ TEST(FitListLine, ShortensTheNameInItsMiddleAndNeverTheMark) {
       {abs, 1, u"…　○"},
       // A surrogate pair at a cut is left out whole, never halved.
       {u"ab\U00020B9Fcd\U00020B9Fef　○", 9, u"ab…\U00020B9Fef　○"},
-      // The header has no mark: its middle gives way.
+      // A line without a mark: its middle gives way.
       {u"画像参照文字数：12345", 9, u"画像参照…2345"},
   };
   for (const auto& c : cases) {
@@ -46,6 +47,41 @@ TEST(FitListLine, ShortensTheNameInItsMiddleAndNeverTheMark) {
   }
   // Without a tip of its own a shortened line's tooltip is the whole line.
   EXPECT_EQ(FitListLine(abs, u"", 140, Measure).tip, abs);
+}
+
+// The header keeps its count in view: a note after it gives way first, from its end, then the
+// caption before the count.
+TEST(FitListHeader, TheNoteGivesWayFirstAndTheCountNever) {
+  const std::u16string header = u"画像参照文字数：12345　ブロック内の画像参照は検索されません";
+  const struct {
+    std::u16string header;
+    int chars;
+    std::u16string shown;
+  } cases[] = {
+      {header, static_cast<int>(header.size()), header},
+      {header, 20, u"画像参照文字数：12345　ブロック内…"},
+      {header, 15, u"画像参照文字数：12345　…"},
+      {header, 14, u"画像参照文字数…12345"},
+      {header, 9, u"画像参…12345"},
+      // Too narrow even for the count: the count all the same.
+      {header, 2, u"…12345"},
+      {u"画像参照文字数：7", 6, u"画像参照…7"},
+  };
+  for (const auto& c : cases) {
+    const TShownLine shown = FitListHeader(c.header, u"なぜ", c.chars * 7, Measure);
+    EXPECT_EQ(ToUtf8(shown.text), ToUtf8(c.shown)) << ToUtf8(c.header) << " in " << c.chars;
+    EXPECT_EQ(shown.tip, c.shown == c.header ? u"なぜ" : c.header + u"\nなぜ");
+  }
+
+  // In the whole list only the first line is the header; a line without a tip has none.
+  const std::u16string line = u"sub\\pic_rel.bmp　×";
+  const std::vector<TShownLine> shown =
+      FitListLines({header, line, line}, {u"", u"X"}, 14 * 7, Measure);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(ToUtf8(shown[0].text), ToUtf8(u"画像参照文字数…12345"));
+  EXPECT_EQ(ToUtf8(shown[1].text), ToUtf8(u"sub\\p…el.bmp　×"));
+  EXPECT_EQ(shown[1].tip, line + u"\nX");
+  EXPECT_EQ(shown[2].tip, line);
 }
 
 }  // namespace

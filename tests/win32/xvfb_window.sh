@@ -83,6 +83,18 @@ if [ "${1:-}" = --inside ]; then
   differ=$(compare -metric AE "$work/window-picture.png" "$work/cli.png" "$work/picture-diff.png" 2>&1 || true)
   [ "$differ" = 0 ] || fail "the first picture differs from vesk-cli.exe render in $differ pixels"
   rings_before=$(red "$work/opened.png" "$paint")
+  # The form's colours: the help text's background below the list, the white panel below the
+  # labels, the button strip between the buttons.
+  common() {
+    convert "$1" -crop "$2" +repage -format %c histogram:info:- | sort -rn | head -1 |
+      grep -o '#[0-9A-F]\{6\}'
+  }
+  for area in "BBEBF4 150x100+$((left + WIDTH - 180))+$((top + 215))" \
+    "FFFFFF 100x6+$((left + WIDTH - 150))+$((top + 81))" \
+    "C0DCC0 200x30+$((left + 150))+$((top + HEIGHT - 38))"; do
+    colour=$(common "$work/opened.png" "${area#* }")
+    [ "$colour" = "#${area%% *}" ] || fail "the area ${area#* } is $colour, not #${area%% *}"
+  done
 
   xdotool windowfocus --sync "$id" 2>/dev/null || true
   xdotool key alt+s

@@ -338,10 +338,16 @@ TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
       boxes_,
       QStringList{QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。")});
   boxes_.clear();
-  // The narrow list shortens the long header from its start; its end says that the block of the
-  // example was not searched.
+  // The narrow list shortens the note on the example's unsearched block at the header's end; the
+  // count stays in view, and the whole header leads its tooltip.
+  const QString header = ListLines().value(0);
+  EXPECT_TRUE(header.startsWith(QStringLiteral("画像参照文字数：5　ブ"))) << header.toStdString();
+  EXPECT_TRUE(header.endsWith(u'…')) << header.toStdString();
   EXPECT_TRUE(
-      ListLines().value(0).endsWith(QStringLiteral("　ブロック内の画像参照は検索されません")));
+      Find<QListWidget>("ListBox1")
+          ->item(0)
+          ->toolTip()
+          .startsWith(QStringLiteral("画像参照文字数：5　ブロック内の画像参照は検索されません")));
 }
 
 // A drawing that cannot be read is told in a box over the shown window, never hidden behind an

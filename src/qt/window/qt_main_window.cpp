@@ -262,7 +262,6 @@ void QtMainWindow::SetList(const std::vector<std::u16string>& lines,
                            const std::vector<std::u16string>& tips, int) {
   listLines_ = lines;
   listTips_ = tips;
-  listTips_.resize(lines.size());
   listBox1_->clear();
   for (std::size_t k = 0; k < lines.size(); ++k)
     new QListWidgetItem(listBox1_);
@@ -275,14 +274,13 @@ void QtMainWindow::ShowListLines() {
   const int margin =
       2 * (listBox1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listBox1_) + 1);
   const int width = listBox1_->viewport()->width() - margin;
-  for (std::size_t k = 0; k < listLines_.size(); ++k) {
-    const TShownLine shown =
-        FitListLine(listLines_[k], listTips_[k], width, [&metrics](std::u16string_view text) {
-          return metrics.horizontalAdvance(ToQString(text));
-        });
+  const std::vector<TShownLine> shown = FitListLines(
+      listLines_, listTips_, width,
+      [&metrics](std::u16string_view text) { return metrics.horizontalAdvance(ToQString(text)); });
+  for (std::size_t k = 0; k < shown.size(); ++k) {
     QListWidgetItem* item = listBox1_->item(static_cast<int>(k));
-    item->setText(ToQString(shown.text));
-    item->setToolTip(ToQString(shown.tip));
+    item->setText(ToQString(shown[k].text));
+    item->setToolTip(ToQString(shown[k].tip));
   }
 }
 

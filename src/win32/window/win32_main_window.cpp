@@ -6,49 +6,37 @@
 #include <algorithm>
 #include <string>
 
+#include "app/list_fit.h"
+#include "app/settings_file.h"
 #include "app/window_form.h"
+#include "win32/window/form_layout.h"
 #include "win32/window/ui_font.h"
 
 namespace vesk {
 
 namespace {
 
-constexpr COLORREF kMoneyGreen = RGB(192, 220, 192);
-constexpr COLORREF kMemoColor = RGB(187, 235, 244);
-
 constexpr wchar_t kFrameClass[] = L"VeskForm1";
 constexpr wchar_t kPaintBoxClass[] = L"VeskPaintBox1";
 constexpr UINT_PTR kRedrawTimer = 1;
+// A list box draws an item's text one pixel in from its left edge: the room it leaves on both
+// sides.
+constexpr int kListTextMargin = 2;
 
 enum : int { kButton1 = 1, kButton3 = 3, kList = 10, kMemo = 11, kCopyList = 20 };
 
-// Sizes of the form in 96-dpi pixels.
-constexpr int kPanel2Height = 41;
-constexpr int kStripHeight = 16;
-constexpr int kPanel5Height = 88;
-constexpr int kSplitter = 3;
-constexpr int kFontHeight = 13;
-
-constexpr const wchar_t* kHelpText =
-    L"◇[検索]をクリックして下さい。\r\n"
-    L"◇マークは文字基準点に付けられます。\r\n"
-    L"◆画像同梱用の一時作成フォルダは、最新のものを見に行く為、\r\n"
-    L"　Jw_cadを複数起動している場合には正常にチェック出来ません。\r\n"
-    L"◇一覧の画像ファイル名の右横\r\n"
-    L"　「？」・・・図面が新規状態で相対パス表記の場合。\r\n"
-    L"　「○」・・・画像ファイルが見つかりました。\r\n"
-    L"　「×」・・・画像ファイルが見つかりません。\r\n"
-    L"　「※」・・・ネットワーク共用フォルダを直接参照しています。\r\n"
-    L"　　　　　　画像同梱には失敗しますので要注意。\r\n"
-    L"　\r\n"
-    L"◆ブロック図形内のものは処理出来ませんので\r\n"
-    L"　御注意下さい。\r\n"
-    L"　ブロック編集内で行う場合には、本ソフトを\r\n"
-    L"　Jw_cadのインストール・フォルダに配置して\r\n"
-    L"　実行を行う必要がある場合があります。";
-
 std::wstring Wide(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
+}
+
+// The help text as the edit control holds it: the form's lines, each ending in CR LF but the last.
+std::wstring HelpText() {
+  std::wstring text;
+  for (const std::u16string_view line : form::kHelpLines) {
+    if (!text.empty()) text += L"\r\n";
+    text += Wide(line);
+  }
+  return text;
 }
 
 UINT WindowDpi(HWND hwnd) {
@@ -93,9 +81,9 @@ Win32MainWindow::~Win32MainWindow() {
 
 bool Win32MainWindow::Create(HINSTANCE instance) {
   instance_ = instance;
-  green_ = CreateSolidBrush(kMoneyGreen);
-  white_ = CreateSolidBrush(RGB(255, 255, 255));
-  memoBrush_ = CreateSolidBrush(kMemoColor);
+  green_ = CreateSolidBrush(form::kWindowColor);
+  white_ = CreateSolidBrush(form::kInfoColor);
+  memoBrush_ = CreateSolidBrush(form::kHelpColor);
 
   WNDCLASSEXW frameClass{};
   frameClass.cbSize = sizeof(frameClass);
@@ -120,8 +108,8 @@ bool Win32MainWindow::Create(HINSTANCE instance) {
 
   const std::wstring title = Wide(form::kTitle);
   frame_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFrameClass, title.c_str(),
-                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 480,
-                           480, nullptr, nullptr, instance, this);
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                           TSettings{}.Fmw, TSettings{}.Fmh, nullptr, nullptr, instance, this);
   if (frame_ == nullptr) return false;
   CreateControls();
   SetDpi(WindowDpi(frame_));
@@ -136,20 +124,23 @@ void Win32MainWindow::CreateControls() {
   };
   paintBox_ = CreateWindowExW(0, kPaintBoxClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame_,
                               nullptr, instance_, this);
-  labels_[6] = child(WC_STATICW, L"図面ファイル名：", SS_LEFTNOWORDWRAP | SS_NOPREFIX, -1);
+  labels_[6] =
+      child(WC_STATICW, Wide(form::kFileCaption).c_str(), SS_LEFTNOWORDWRAP | SS_NOPREFIX, -1);
   for (int i = 0; i < 4; ++i)
     labels_[i] = child(WC_STATICW, L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, -1);
   for (int i = 4; i < 6; ++i)
     labels_[i] = child(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX, -1);
-  list_ = child(WC_LISTBOXW, L"",
-                LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, kList,
-                WS_EX_CLIENTEDGE);
+  // Lines are shortened to the list's width, keeping their marks in view: no sideways scrolling.
+  list_ = child(WC_LISTBOXW, L"", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
+                kList, WS_EX_CLIENTEDGE);
   memo_ =
-      child(WC_EDITW, kHelpText,
+      child(WC_EDITW, HelpText().c_str(),
             ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL,
             kMemo, WS_EX_CLIENTEDGE);
-  button1_ = child(WC_BUTTONW, L"ＯＫ (&Y)", BS_DEFPUSHBUTTON | WS_TABSTOP, kButton1);
-  button3_ = child(WC_BUTTONW, L"検索 (&S)", BS_PUSHBUTTON | WS_TABSTOP, kButton3);
+  button1_ = child(WC_BUTTONW, Wide(form::kOkButton.caption).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP,
+                   kButton1);
+  button3_ = child(WC_BUTTONW, Wide(form::kSearchButton.caption).c_str(),
+                   BS_PUSHBUTTON | WS_TABSTOP, kButton3);
   SetWindowSubclass(list_, ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
 
   // One tool over the whole list; its text is the tip of the line under the cursor.
@@ -167,13 +158,13 @@ void Win32MainWindow::CreateControls() {
 }
 
 int Win32MainWindow::Scaled(int pixels) const {
-  return MulDiv(pixels, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+  return ScaledToDpi(pixels, static_cast<int>(dpi_));
 }
 
 void Win32MainWindow::SetDpi(UINT dpi) {
   dpi_ = dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
   HFONT old = font_;
-  font_ = CreateUiFont(Scaled(kFontHeight));
+  font_ = CreateUiFont(Scaled(form::kFontHeight));
   for (HWND w : {list_, memo_, button1_, button3_, tip_})
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   for (HWND w : labels_)
@@ -186,50 +177,40 @@ RECT Win32MainWindow::Splitter1() const {
   RECT r;
   GetWindowRect(paintBox_, &r);
   MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&r), 2);
-  return {r.right, r.top, r.right + Scaled(kSplitter), r.bottom};
+  return {r.right, r.top, r.right + Scaled(form::kSplitterWidth), r.bottom};
 }
 
 RECT Win32MainWindow::Splitter2() const {
   RECT r;
   GetWindowRect(list_, &r);
   MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&r), 2);
-  return {r.left, r.bottom, r.right, r.bottom + Scaled(kSplitter)};
+  return {r.left, r.bottom, r.right, r.bottom + Scaled(form::kSplitterWidth)};
 }
 
 void Win32MainWindow::Layout() {
   if (frame_ == nullptr || list_ == nullptr) return;
   RECT client;
   GetClientRect(frame_, &client);
-  const int w = client.right;
-  const int h = client.bottom;
-  const int panel2 = Scaled(kPanel2Height);
-  const int strip = Scaled(kStripHeight);
-  const int splitter = Scaled(kSplitter);
-  // Panel1 above Panel2, LabelM at its bottom; Panel3 on its right behind Splitter1.
-  const int panel1 = std::max(h - panel2, 0);
-  const int upper = std::max(panel1 - strip, 0);
-  const int p3w = std::clamp(Scaled(p3w_), 1, std::max(w - splitter - 1, 1));
-  const int x3 = w - p3w;
-  const int p4h = std::clamp(Scaled(p4h_), 1, std::max(upper - strip - splitter - 1, 1));
-  const int panel5 = Scaled(kPanel5Height);
-
+  const FormLayout l = LayOutForm(client.right, client.bottom, p3w_, p4h_, static_cast<int>(dpi_));
   HDWP pos = BeginDeferWindowPos(16);
-  const auto place = [&pos](HWND hwnd, int x, int y, int cx, int cy) {
-    pos = DeferWindowPos(pos, hwnd, nullptr, x, y, std::max(cx, 0), std::max(cy, 0),
+  const auto place = [&pos](HWND hwnd, const RECT& r) {
+    pos = DeferWindowPos(pos, hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
   };
-  place(paintBox_, 0, 0, x3 - splitter, upper);
-  place(labels_[4], 0, upper, w, strip);
-  place(labels_[6], x3, 0, p3w, strip);
+  place(paintBox_, l.paintBox);
+  place(labels_[4], l.labelM);
+  place(labels_[6], l.caption);
   for (int i = 0; i < 4; ++i)
-    place(labels_[i], x3 + Scaled(8), strip * (i + 1), p3w - Scaled(8), strip);
-  place(list_, x3, panel5, p3w, p4h - panel5);
-  place(memo_, x3, p4h + splitter, p3w, upper - strip - p4h - splitter);
-  place(labels_[5], x3, upper - strip, p3w, strip);
-  place(button1_, Scaled(4), panel1 + Scaled(4), Scaled(85), Scaled(35));
-  place(button3_, w - Scaled(2) - Scaled(89), panel1 + Scaled(2), Scaled(89), panel2 - Scaled(4));
+    place(labels_[i], l.labels[i]);
+  place(list_, l.list);
+  place(memo_, l.memo);
+  place(labels_[5], l.labelN);
+  place(button1_, l.okButton);
+  place(button3_, l.searchButton);
   EndDeferWindowPos(pos);
+  whitePanel_ = l.whitePanel;
   InvalidateRect(frame_, nullptr, TRUE);
+  ShowListLines();
 }
 
 void Win32MainWindow::Start(const WindowStart& start, int showCommand) {
@@ -258,7 +239,7 @@ bool Win32MainWindow::PreTranslate(const MSG& message) {
       RECT panel3 = ScreenRectOf(list_);
       const RECT memo = ScreenRectOf(memo_);
       const RECT labelN = ScreenRectOf(labels_[5]);
-      panel3.top -= Scaled(kPanel5Height);
+      panel3.top -= Scaled(form::kInfoPanelHeight);
       panel3.bottom = labelN.bottom;
       panel3.right = memo.right;
       const ModelCall call = KeyDownMessage(message.message, message.wParam,
@@ -392,7 +373,7 @@ int Win32MainWindow::Panel3Width() const {
 int Win32MainWindow::Panel4Height() const {
   RECT r;
   GetWindowRect(list_, &r);
-  return MulDiv(r.bottom - r.top + Scaled(kPanel5Height), USER_DEFAULT_SCREEN_DPI,
+  return MulDiv(r.bottom - r.top + Scaled(form::kInfoPanelHeight), USER_DEFAULT_SCREEN_DPI,
                 static_cast<int>(dpi_));
 }
 
@@ -407,15 +388,40 @@ void Win32MainWindow::SetLabel(WindowLabel label, std::u16string_view text) {
 }
 
 void Win32MainWindow::SetList(const std::vector<std::u16string>& lines,
-                              const std::vector<std::u16string>& tips, int scrollWidth) {
+                              const std::vector<std::u16string>& tips, int) {
+  listLines_ = lines;
+  listTips_ = tips;
+  ShowListLines();
+}
+
+void Win32MainWindow::ShowListLines() {
+  RECT client;
+  GetClientRect(list_, &client);
+  HDC dc = GetDC(list_);
+  const HGDIOBJ old = SelectObject(dc, font_);
+  const std::vector<TShownLine> shown = FitListLines(
+      listLines_, listTips_, client.right - kListTextMargin, [dc](std::u16string_view text) {
+        const std::wstring wide = Wide(text);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+      });
+  SelectObject(dc, old);
+  ReleaseDC(list_, dc);
+
+  const LRESULT top = SendMessageW(list_, LB_GETTOPINDEX, 0, 0);
+  const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);
-  for (const std::u16string& line : lines)
-    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
-  SendMessageW(list_, LB_SETHORIZONTALEXTENT, Scaled(scrollWidth), 0);
+  tips_.clear();
+  for (const TShownLine& line : shown) {
+    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line.text).c_str()));
+    tips_.push_back(line.tip);
+  }
+  SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  SendMessageW(list_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, TRUE);
-  tips_ = tips;
   tipItem_ = -1;
 }
 
@@ -538,7 +544,7 @@ LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
           at = {r.left, r.top};
         }
         HMENU menu = CreatePopupMenu();
-        AppendMenuW(menu, MF_STRING, kCopyList, L"一覧をコピー(&C)");
+        AppendMenuW(menu, MF_STRING, kCopyList, Wide(form::kCopyListCaption).c_str());
         TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, frame_, nullptr);
         DestroyMenu(menu);
         return 0;
@@ -561,11 +567,11 @@ LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto control = reinterpret_cast<HWND>(lParam);
       HDC dc = reinterpret_cast<HDC>(wParam);
       if (control == memo_) {
-        SetBkColor(dc, kMemoColor);
+        SetBkColor(dc, form::kHelpColor);
         return reinterpret_cast<LRESULT>(memoBrush_);
       }
       const bool strip = control == labels_[4] || control == labels_[5];
-      SetBkColor(dc, strip ? kMoneyGreen : RGB(255, 255, 255));
+      SetBkColor(dc, strip ? form::kWindowColor : form::kInfoColor);
       return reinterpret_cast<LRESULT>(strip ? green_ : white_);
     }
     case WM_CTLCOLORBTN:
@@ -574,10 +580,7 @@ LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
       // Panel5, the white box behind the labels.
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(frame_, &ps);
-      RECT list = ScreenRectOf(list_);
-      MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&list), 2);
-      const RECT panel5{list.left, 0, list.right, list.top};
-      FillRect(dc, &panel5, white_);
+      FillRect(dc, &whitePanel_, white_);
       EndPaint(frame_, &ps);
       return 0;
     }
@@ -608,10 +611,10 @@ LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
         GetClientRect(frame_, &client);
         const int toLogical = USER_DEFAULT_SCREEN_DPI;
         if (drag_ == Drag::Splitter1) {
-          p3w_ = MulDiv(std::max<int>(client.right - p.x - Scaled(kSplitter) / 2, 1), toLogical,
-                        static_cast<int>(dpi_));
+          p3w_ = MulDiv(std::max<int>(client.right - p.x - Scaled(form::kSplitterWidth) / 2, 1),
+                        toLogical, static_cast<int>(dpi_));
         } else {
-          p4h_ = MulDiv(std::max<int>(p.y, Scaled(kPanel5Height) + 1), toLogical,
+          p4h_ = MulDiv(std::max<int>(p.y, Scaled(form::kInfoPanelHeight) + 1), toLogical,
                         static_cast<int>(dpi_));
         }
         Layout();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/settings_file.h"
 #include "app/window_controls.h"
 #include "win32/gdi_paint_surface.h"
 #include "win32/window/window_events.h"
@@ -64,6 +65,8 @@ class Win32MainWindow final : public WindowControls {
   RECT Splitter1() const;
   RECT Splitter2() const;
   void UpdateTip(POINT client);
+  // Fits the list's lines to its width and shows them, keeping the selection and the scroll.
+  void ShowListLines();
 
   TMainWindow model_;
   HINSTANCE instance_ = nullptr;
@@ -80,13 +83,16 @@ class Win32MainWindow final : public WindowControls {
   HBRUSH white_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
-  int p3w_ = 185;  // panel sizes in 96-dpi pixels
-  int p4h_ = 200;
+  int p3w_ = TSettings{}.p3w;  // panel sizes in 96-dpi pixels
+  int p4h_ = TSettings{}.p4h;
+  RECT whitePanel_{};
   enum class Drag { None, Splitter1, Splitter2 } drag_ = Drag::None;
   GdiPaintSurface surface_{0, 0};
   bool fresh_ = false;  // the surface holds pixels the next paint shows as they are
   WheelNotches wheel_;
-  std::vector<std::u16string> tips_;
+  std::vector<std::u16string> listLines_;  // the list's whole lines and their tooltips
+  std::vector<std::u16string> listTips_;
+  std::vector<std::u16string> tips_;  // the tooltips of the lines as shown
   int tipItem_ = -1;
   int showCommand_ = SW_SHOWNORMAL;
   bool closed_ = false;
