@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "wine_test_prefix.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

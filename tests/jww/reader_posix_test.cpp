@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../platform/wine_test_prefix.h"
-#include "drawing_builder.h"
 #include "jww/byte_cursor.h"
 #include "jww/jww_file.h"
 #include "platform/utf8.h"
+#include "support/drawing_builder.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {
