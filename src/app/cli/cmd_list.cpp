@@ -15,7 +15,6 @@
 #include "app/preview.h"
 #include "jww/drawing_folder.h"
 #include "platform/clock.h"
-#include "platform/executable_path.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
@@ -30,6 +29,8 @@ constexpr const char* kListUsage =
     "[FILE...] [--recursive DIR...] [--format text|json|csv] [--labels] [--fail-on-missing]\n"
     "       [--candidates [--candidate-depth N] [--candidate-entries N] [--candidate-seconds S]]";
 constexpr int kExitMissing = 1;  // --fail-on-missing: a picture is missing or undecidable
+// Drawings from this size on report their reading in folder runs: they take seconds.
+constexpr std::size_t kLargeDrawing = 16 * kJwwProgressStep;
 
 enum class Format { kText, kJson, kCsv };
 
@@ -239,6 +240,17 @@ bool ChooseFiles(ListOptions& o) {
   return true;
 }
 
+// In a folder run, how far the reading of a large drawing has come, in tenths, on standard error.
+JwwProgress ReadingProgress(std::string label) {
+  return [label = std::move(label), shown = 0](std::size_t read, std::size_t size) mutable {
+    if (size < kLargeDrawing) return;
+    const int tenths = static_cast<int>(read * 10 / size);
+    if (tenths <= shown) return;
+    shown = tenths;
+    std::cerr << label << ": reading, " << tenths * 10 << " %\n";
+  };
+}
+
 // Looks for the missing pictures of one file and says on standard error when a limit cut the
 // search short.
 void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing,
@@ -281,7 +293,6 @@ void PrintCandidates(const std::vector<ImageCandidate>& candidates) {
 // What the host gives every file of a run.
 struct HostContext {
   std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
-  std::u16string executableFolder = TextFromPath(ExecutableFolder());
   SystemClock clock;
 };
 
@@ -295,13 +306,14 @@ struct FileSearch {
 
 // Loads `file` and searches it as the search button would; nothing when it cannot be read (the
 // loader has said why).
-std::optional<FileSearch> SearchFile(const std::string& file, const HostContext& context) {
+std::optional<FileSearch> SearchFile(const std::string& file, const HostContext& context,
+                                     const JwwProgress& progress) {
   TPreview preview(context.clock);
   TJGdata& jg = preview.JG;
-  if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing)) return std::nullopt;
+  if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing, progress)) return std::nullopt;
   FileSearch s;
   s.drawing = DrawingLabel(jg);
-  s.host = LocateHostProgram(context.classes.get(), FromUtf8(file), context.executableFolder);
+  s.host = LocateHostProgram(MachineHostClues(context.classes.get(), FromUtf8(file), jg.ZumenFile));
   // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
   s.result = SearchImageReferences(
       preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, s.drawing, s.host.path);
@@ -309,7 +321,7 @@ std::optional<FileSearch> SearchFile(const std::string& file, const HostContext&
   return s;
 }
 
-// Progress for a long folder run: which file of how many a summary line is about.
+// Progress for a long folder run: which file of how many a line is about.
 std::string ProgressOf(std::size_t index, std::size_t count) {
   return "[" + std::to_string(index + 1) + "/" + std::to_string(count) + "] ";
 }
@@ -351,14 +363,23 @@ int RunList(const Args& args) {
   Counts total;
   for (std::size_t index = 0; index < o.files.size(); ++index) {
     const std::string& file = o.files[index];
-    const std::optional<FileSearch> s = SearchFile(file, context);
+    const std::string progress = o.recursive ? ProgressOf(index, o.files.size()) : "";
+    // File names come from the folders too: shown with their control characters escaped.
+    const std::string shownFile = TerminalText(FromUtf8(file));
+    const std::optional<FileSearch> s = SearchFile(
+        file, context, o.recursive ? ReadingProgress(progress + shownFile) : JwwProgress());
     if (!s) {
       unreadable = true;
       continue;
     }
-    // Every file of a run looks at the same host folders: one warning is enough.
+    // Every file of a run looks at the same host folders: one warning is enough. A drawing file
+    // holds its own packed pictures and needs no auto-save folder.
     if (!s->result.autoSaveDirFound && s->exchangeFile && !warned) {
-      std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+      std::cerr << (s->host.source == HostSource::kNone
+                        ? "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
+                          "into the drawing (names beginning with %temp%) cannot be checked"
+                        : ToUtf8(kMissingAutoSaveDirMessage))
+                << '\n';
       warned = true;
     }
 
@@ -370,26 +391,22 @@ int RunList(const Args& args) {
     if (o.candidates) FindCandidates(s->result, s->drawing, o.limits, file, candidates);
     const Counts counts = Count(references.references);
     total += counts;
-    // File names come from the folders too: shown with their control characters escaped.
-    const std::string shownFile = TerminalText(FromUtf8(file));
-    if (several) {
-      std::cerr << (o.recursive ? ProgressOf(index, o.files.size()) : "") << shownFile << ": "
-                << SummaryOf(counts) << '\n';
-    }
-    if (o.format == Format::kText) {
-      WriteText(shownFile, *s, candidates, o, several, records.size() == 1);
-    }
+    if (several) std::cerr << progress << shownFile << ": " << SummaryOf(counts) << '\n';
   }
+  if (o.format == Format::kText) {
+    WriteText(shownFile, *s, candidates, o, several, records.size() == 1);
+  }
+}
 
-  if (o.recursive) {
-    std::cerr << "drawings " << records.size() << ", unreadable " << o.files.size() - records.size()
-              << ", " << SummaryOf(total) << '\n';
-  }
-  const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
-  if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
-  if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
-  if (!std::cout.flush() || unreadable) return kExitFailure;
-  return o.failOnMissing && total.AnyMissing() ? kExitMissing : kExitOk;
+if (o.recursive) {
+  std::cerr << "drawings " << records.size() << ", unreadable " << o.files.size() - records.size()
+            << ", " << SummaryOf(total) << '\n';
+}
+const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
+if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
+if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
+if (!std::cout.flush() || unreadable) return kExitFailure;
+return o.failOnMissing && total.AnyMissing() ? kExitMissing : kExitOk;
 }
 
 }  // namespace vesk::cli
