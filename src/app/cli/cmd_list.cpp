@@ -392,21 +392,20 @@ int RunList(const Args& args) {
     const Counts counts = Count(references.references);
     total += counts;
     if (several) std::cerr << progress << shownFile << ": " << SummaryOf(counts) << '\n';
+    if (o.format == Format::kText) {
+      WriteText(shownFile, *s, candidates, o, several, records.size() == 1);
+    }
   }
-  if (o.format == Format::kText) {
-    WriteText(shownFile, *s, candidates, o, several, records.size() == 1);
-  }
-}
 
-if (o.recursive) {
-  std::cerr << "drawings " << records.size() << ", unreadable " << o.files.size() - records.size()
-            << ", " << SummaryOf(total) << '\n';
-}
-const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
-if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
-if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
-if (!std::cout.flush() || unreadable) return kExitFailure;
-return o.failOnMissing && total.AnyMissing() ? kExitMissing : kExitOk;
+  if (o.recursive) {
+    std::cerr << "drawings " << records.size() << ", unreadable " << o.files.size() - records.size()
+              << ", " << SummaryOf(total) << '\n';
+  }
+  const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
+  if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
+  if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
+  if (!std::cout.flush() || unreadable) return kExitFailure;
+  return o.failOnMissing && total.AnyMissing() ? kExitMissing : kExitOk;
 }
 
 }  // namespace vesk::cli
