@@ -1,11 +1,13 @@
 // Shared by the drawing benchmarks: console output plus ratios of CPU times
 // between runs of the same program, and a main that gives Qt its offscreen
-// application first.
+// application first (on Linux, where the benchmarks draw with Qt).
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#ifndef _WIN32
 #include <QGuiApplication>
+#endif
 #include <cstdio>
 #include <map>
 #include <string>
@@ -49,14 +51,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
 };
 
-inline int RunWithQt(int argc, char** argv, std::vector<Ratio> ratios) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+// Runs the benchmarks that the command line names and prints `ratios` after them.
+inline int RunWithRatios(int argc, char** argv, std::vector<Ratio> ratios) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter(std::move(ratios));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }
+
+#ifndef _WIN32
+inline int RunWithQt(int argc, char** argv, std::vector<Ratio> ratios) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  return RunWithRatios(argc, argv, std::move(ratios));
+}
+#endif
 
 }  // namespace vesk::bench
