@@ -73,7 +73,7 @@ void TMainWindow::Show(const WindowStart& start) {
   LoadError.clear();
   if (IsJwwFile(start.exchangeFile)) {
     std::string message;
-    if (!ReadJwwFile(start.exchangeFile, Preview.JG, Preview.Drawing, message)) {
+    if (!ReadJwwFile(PathFromText(start.exchangeFile), Preview.JG, Preview.Drawing, message)) {
       LoadError = FromUtf8(message);
     }
   } else {

@@ -20,6 +20,8 @@
 namespace vesk {
 
 inline constexpr std::string_view kJwwSignature = "JwwData.";
+// The largest drawing read: the file is held whole while it is read.
+inline constexpr std::uint64_t kDrawingFileLimit = std::uint64_t{1} << 30;
 
 // Whether the bytes begin with the drawing-file signature.
 bool HasJwwSignature(std::string_view bytes);
@@ -38,6 +40,9 @@ struct JwwContents {
   std::vector<JwwPicture> pictures;
   // The texts on hidden layers: not drawn, but the pictures they name belong to the drawing.
   std::vector<TJwwEntText> hiddenTexts;
+  // The host folder of the drawing file read, absolute; empty for a drawing from a stream. Its
+  // relative picture names lie there.
+  std::filesystem::path folder;
 };
 
 struct JwwReadError {
@@ -52,7 +57,7 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
 // Reads the drawing file at `path`; the container's ZumenFile is its full Windows name (on other
 // systems through the Wine prefix's drives), or its full host path when no drive holds it. On
 // failure `message` names the file and, for a malformed drawing, the byte offset.
-bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
+bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
                  std::string& message);
 
 }  // namespace vesk

@@ -40,6 +40,8 @@ std::string_view KindName(RefKind kind) {
       return "relative";
     case RefKind::kRelativeUnsaved:
       return "relative_unsaved";
+    case RefKind::kRelativeNoFolder:
+      return "relative_no_folder";
   }
   return "";
 }
@@ -62,6 +64,8 @@ std::string_view ReasonName(MissingReason reason) {
       return "host_program_unknown";
     case MissingReason::kUnsavedDrawing:
       return "unsaved_drawing";
+    case MissingReason::kNoDrawingFolder:
+      return "no_drawing_folder";
   }
   return "";
 }
@@ -84,6 +88,8 @@ std::u16string_view ReasonText(MissingReason reason) {
       return u"Jw_cadの場所が分かりません";
     case MissingReason::kUnsavedDrawing:
       return u"図面が保存されていないため、相対パスの場所が分かりません";
+    case MissingReason::kNoDrawingFolder:
+      return u"図面のフォルダが分からないため、相対パスの場所が分かりません";
   }
   return u"";
 }
@@ -110,7 +116,8 @@ std::u16string TImageResolution::Line() const {
 }
 
 TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view drawingLabel,
-                                 const TPackingFolder& pack) {
+                                 const TPackingFolder& pack,
+                                 const std::filesystem::path& drawingFolder) {
   TImageResolution r;
   const TImageRef size = ParseImageRef(hit.s);
   r.width = size.width;
@@ -124,6 +131,7 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
   const std::u16string listed = r.name.empty() ? std::u16string(kUnknown) : r.name;
 
   const bool network = IndexOfText(u"\\\\", listed) >= 0;
+  std::filesystem::path host;
   if (network) {
     r.kind = RefKind::kNetwork;
     r.testedPath = listed;
@@ -144,20 +152,31 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
     r.mark = u"？";
     r.reason = MissingReason::kUnsavedDrawing;
     return r;
+  } else if (const std::u16string folder = FolderPart(drawingLabel);
+             folder.empty() && drawingFolder.empty()) {
+    r.kind = RefKind::kRelativeNoFolder;
+    r.mark = u"？";
+    r.reason = MissingReason::kNoDrawingFolder;
+    return r;
   } else {
     r.kind = RefKind::kRelative;
-    r.testedPath = FolderPart(drawingLabel) + listed;
+    if (!folder.empty()) r.testedPath = folder + listed;
+    // A drawing file read here: its pictures lie beside it whatever Windows name it has.
+    if (!drawingFolder.empty()) host = HostFileBeside(drawingFolder, listed);
   }
 
-  r.hostPath = HostPathText(HostFileName(r.testedPath));
-  if (FileFound(r.testedPath)) {
+  if (host.empty()) host = HostFileName(r.testedPath);
+  r.hostPath = HostPathText(host);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(host, error);
+  if (!host.empty() && std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
     r.mark = network ? u"○※" : u"○";
     return r;
   }
   r.mark = network ? u"×※" : u"×";
   if (r.kind == RefKind::kPacked && pack.unusable != MissingReason::kNone) {
     r.reason = pack.unusable;
-  } else if (!FolderExists(FolderPart(r.testedPath))) {
+  } else if (host.empty() || !std::filesystem::is_directory(host.parent_path(), error)) {
     r.reason = MissingReason::kFolderNotFound;
   } else {
     r.reason = MissingReason::kFileNotFound;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -23,18 +24,18 @@ namespace vesk::cli {
 
 namespace {
 
-constexpr const char* kListUsage =
-    "[FILE...] [--recursive DIR...] [--format text|json|csv] [--labels] [--fail-on-missing]";
+namespace fs = std::filesystem;
+
 constexpr int kExitMissing = 1;  // --fail-on-missing: a picture is missing or undecidable
 
 enum class Format { kText, kJson, kCsv };
 
 struct ListOptions {
-  std::vector<std::string> files;
+  std::vector<std::string> files;  // the files and, with --recursive, folders named
   Format format = Format::kText;
   bool labels = false;
   bool failOnMissing = false;
-  bool recursive = false;  // the arguments are folders: every drawing file below them
+  bool recursive = false;  // a folder named stands for every drawing file below it
 };
 
 bool UsageError(const std::string& message) {
@@ -56,9 +57,14 @@ bool ParseFormat(const std::string& word, Format& format) {
 }
 
 bool ParseOptions(const Args& args, ListOptions& o) {
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--labels") {
+    if (optionsEnded) {
+      o.files.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--labels") {
       o.labels = true;
     } else if (a == "--fail-on-missing") {
       o.failOnMissing = true;
@@ -116,20 +122,34 @@ std::string SummaryOf(const Counts& c, std::size_t references) {
   return line;
 }
 
-// The drawing files below the folders, each folder's in path order; false, with a message, when a
-// folder cannot be listed.
-bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::string>& files) {
-  for (const std::string& folder : folders) {
-    std::vector<std::u16string> found;
-    std::string error;
-    if (!FindDrawingFiles(FromUtf8(folder), found, error)) {
-      std::cerr << "vesk-cli: list: " << error << '\n';
-      return false;
+// The files to read: each argument that is a file as it is, and with --recursive every drawing
+// below each folder, in path order. A folder, or anything below it, that cannot be read is named
+// on standard error and counted in `unreadable`; the rest is read all the same.
+std::vector<std::string> FilesToRead(const ListOptions& o, int& unreadable) {
+  std::vector<std::string> files;
+  for (const std::string& argument : o.files) {
+    const fs::path path = PathFromArg(argument);
+    std::error_code error;
+    // Without --recursive a folder goes to the reader, which says that it is not a file.
+    if (!o.recursive || (fs::exists(path, error) && !fs::is_directory(path, error))) {
+      files.push_back(argument);
+      continue;
     }
-    for (const std::u16string& file : found)
-      files.push_back(ToUtf8(file));
+    DrawingFolderContents found;
+    FindDrawingFiles(path, found);
+    for (const UnreadablePath& problem : found.unreadable) {
+      std::cerr << "vesk-cli: list: " << TerminalName(ArgFromPath(problem.path)) << ": "
+                << problem.why << '\n';
+    }
+    for (const fs::path& link : found.skippedLinks) {
+      std::cerr << "vesk-cli: list: " << TerminalName(ArgFromPath(link))
+                << ": link to a folder already searched, not searched again\n";
+    }
+    unreadable += static_cast<int>(found.unreadable.size());
+    for (const fs::path& drawing : found.drawings)
+      files.push_back(ArgFromPath(drawing));
   }
-  return true;
+  return files;
 }
 
 }  // namespace
@@ -137,10 +157,9 @@ bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::stri
 int RunList(const Args& args) {
   ListOptions o;
   if (!ParseOptions(args, o)) return kExitFailure;
+  int unreadable = 0;  // files that could not be read, and folders or entries that hide drawings
   if (o.recursive) {
-    std::vector<std::string> files;
-    if (!FindDrawings(o.files, files)) return kExitFailure;
-    o.files = std::move(files);
+    o.files = FilesToRead(o, unreadable);
   } else if (o.files.empty()) {
     o.files.push_back(ArgFromPath(ExchangeFilePath(std::nullopt)));
   }
@@ -149,7 +168,6 @@ int RunList(const Args& args) {
   const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
   const std::u16string executableFolder = TextFromPath(ExecutableFolder());
   SystemClock clock;
-  bool unreadable = false;
   bool anyMissing = false;
   std::vector<FileReferences> records;
   Counts total;
@@ -165,7 +183,7 @@ int RunList(const Args& args) {
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
     if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing)) {
-      unreadable = true;
+      ++unreadable;
       continue;
     }
     ++drawings;
@@ -178,12 +196,14 @@ int RunList(const Args& args) {
     // holds its own packed pictures and needs no auto-save folder.
     const bool exchangeFile = preview.Drawing.version == 0;
     if (!result.autoSaveDirFound && exchangeFile && !warned) {
-      std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+      // Standard error speaks English; the window's own message follows in parentheses.
+      std::cerr << "vesk-cli: list: the auto-save folder \"" << TerminalText(result.autoSaveDir)
+                << "\" does not exist (" << ToUtf8(kMissingAutoSaveDirMessage) << ")\n";
       warned = true;
     }
 
     FileReferences& references = records.emplace_back();
-    references.file = file;
+    references.file = EscapedUtf8(file);
     for (const ListedReference& listed : result.references)
       references.references.push_back(listed.resolution);
     const Counts counts = Count(references.references);
@@ -193,7 +213,7 @@ int RunList(const Args& args) {
     total.undecidable += counts.undecidable, total.packed += counts.packed;
     total.hidden += counts.hidden;
     // File names come from the folders too: shown with their control characters escaped.
-    const std::string shownFile = TerminalText(FromUtf8(file));
+    const std::string shownFile = TerminalName(file);
     if (several) {
       std::cerr << progress << shownFile << ": " << SummaryOf(counts, references.references.size())
                 << '\n';
@@ -213,12 +233,12 @@ int RunList(const Args& args) {
   }
 
   if (o.recursive) {
-    std::cerr << "drawings " << drawings << ", unreadable " << o.files.size() - drawings << ", "
+    std::cerr << "drawings " << drawings << ", unreadable " << unreadable << ", "
               << SummaryOf(total, totalReferences) << '\n';
   }
   if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several);
   if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several);
-  if (!std::cout.flush() || unreadable) return kExitFailure;
+  if (!std::cout.flush() || unreadable > 0) return kExitFailure;
   return o.failOnMissing && anyMissing ? kExitMissing : kExitOk;
 }
 

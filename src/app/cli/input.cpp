@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/cli/terminal_text.h"
 #include "jww/jww_file.h"
 #include "platform/executable_path.h"
 #include "platform/utf8.h"
@@ -39,12 +40,15 @@ fs::path ExchangeFilePath(const std::optional<std::string>& file) {
 
 namespace {
 
-// All of standard input; it may be a pipe, which can be read only once and from the front.
+// All of standard input, at most the size of the largest drawing read from a file; it may be a
+// pipe, which can be read only once and from the front.
 bool ReadStandardInput(std::string& bytes) {
   char buffer[1 << 16];
   std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+    if (bytes.size() + n > kDrawingFileLimit) return false;
     bytes.append(buffer, n);
+  }
   return !std::ferror(stdin);
 }
 
@@ -54,7 +58,7 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
   if (IsStandardStream(path)) {
     std::string bytes;
     if (!ReadStandardInput(bytes)) {
-      std::cerr << "vesk-cli: cannot read standard input\n";
+      std::cerr << "vesk-cli: standard input: cannot be read (no access, or larger than 1 GB)\n";
       return false;
     }
     if (HasJwwSignature(bytes)) {
@@ -71,22 +75,27 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
     }
     return true;
   }
+  const std::string shown = TerminalName(ArgFromPath(path));
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (!fs::is_regular_file(status)) {
-    std::cerr << "vesk-cli: " << ArgFromPath(path)
-              << (fs::exists(status) ? ": not a file\n" : ": no such file\n");
+    // A folder that can be read but not searched hides whether its files are there.
+    const bool unknown = status.type() == fs::file_type::none;
+    std::cerr << "vesk-cli: " << shown
+              << (unknown              ? ": cannot be read (" + error.message() + ")\n"
+                  : fs::exists(status) ? ": not a file\n"
+                                       : ": no such file\n");
     return false;
   }
   if (IsJwwFile(path)) {
     JwwContents contents;
     std::string message;
-    if (ReadJwwFile(TextFromPath(path), jg, drawing ? *drawing : contents, message)) return true;
-    std::cerr << "vesk-cli: " << message << '\n';
+    if (ReadJwwFile(path, jg, drawing ? *drawing : contents, message)) return true;
+    std::cerr << "vesk-cli: " << TerminalText(FromUtf8(message)) << '\n';
     return false;
   }
   if (!jg.ReadTempFile(path)) {
-    std::cerr << "vesk-cli: " << ArgFromPath(path)
+    std::cerr << "vesk-cli: " << shown
               << ": cannot be read (no access, or not valid text in its encoding)\n";
     return false;
   }
