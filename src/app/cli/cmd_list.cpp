@@ -1,3 +1,5 @@
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "app/cli/reference_writers.h"
 #include "app/cli/terminal_text.h"
 #include "app/image_search.h"
+#include "app/picture_candidates.h"
 #include "app/preview.h"
 #include "jww/drawing_folder.h"
 #include "platform/clock.h"
@@ -35,8 +38,14 @@ struct ListOptions {
   Format format = Format::kText;
   bool labels = false;
   bool failOnMissing = false;
-  bool recursive = false;  // a folder named stands for every drawing file below it
+  bool recursive = false;   // a folder named stands for every drawing file below it
+  bool candidates = false;  // look for the missing pictures
+  bool limitGiven = false;
+  CandidateLimits limits;
 };
+
+// Candidates shown under a missing line of the text output; the JSON and CSV count them all.
+constexpr std::size_t kCandidatesShown = 5;
 
 bool UsageError(const std::string& message) {
   std::cerr << "vesk-cli: list: " << message << "\nusage: vesk-cli list " << kListUsage << '\n';
@@ -56,6 +65,70 @@ bool ParseFormat(const std::string& word, Format& format) {
   return true;
 }
 
+// A whole number from min to max.
+bool ParseCount(const std::string& option, const std::string& word, std::int64_t min,
+                std::int64_t max, std::int64_t& value) {
+  std::int64_t v = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (error != std::errc() || end != word.data() + word.size() || v < min || v > max) {
+    return UsageError(option + " wants a whole number from " + std::to_string(min) + " to " +
+                      std::to_string(max) + ", not '" + word + "'");
+  }
+  value = v;
+  return true;
+}
+
+bool ParseSeconds(const std::string& word, std::chrono::milliseconds& time) {
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+  if (error != std::errc() || end != word.data() + word.size() || !(seconds > 0) ||
+      seconds > 86400) {
+    return UsageError("--candidate-seconds wants seconds above 0 up to 86400, not '" + word + "'");
+  }
+  time = std::chrono::milliseconds(std::max<std::int64_t>(1, std::llround(seconds * 1000)));
+  return true;
+}
+
+// An option's value: after "=", or the next argument.
+bool OptionValue(const Args& args, std::size_t& i, const std::string& option, std::string& value) {
+  const std::string& a = args[i];
+  if (a.size() > option.size()) {
+    value = a.substr(option.size() + 1);
+    return true;
+  }
+  if (i + 1 == args.size()) return UsageError("'" + option + "' needs a value");
+  value = args[++i];
+  return true;
+}
+
+bool IsOption(const std::string& a, const std::string& option) {
+  return a == option || (a.starts_with(option) && a[option.size()] == '=');
+}
+
+bool ParseLimit(const Args& args, std::size_t& i, ListOptions& o) {
+  const std::string& a = args[i];
+  std::string value;
+  std::int64_t n = 0;
+  o.limitGiven = true;
+  if (IsOption(a, "--candidate-depth")) {
+    if (!OptionValue(args, i, "--candidate-depth", value) ||
+        !ParseCount("--candidate-depth", value, 0, 1000, n)) {
+      return false;
+    }
+    o.limits.depth = static_cast<int>(n);
+    return true;
+  }
+  if (IsOption(a, "--candidate-entries")) {
+    if (!OptionValue(args, i, "--candidate-entries", value) ||
+        !ParseCount("--candidate-entries", value, 1, 1'000'000'000, n)) {
+      return false;
+    }
+    o.limits.entries = n;
+    return true;
+  }
+  return OptionValue(args, i, "--candidate-seconds", value) && ParseSeconds(value, o.limits.time);
+}
+
 bool ParseOptions(const Args& args, ListOptions& o) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -64,6 +137,11 @@ bool ParseOptions(const Args& args, ListOptions& o) {
       o.files.push_back(a);
     } else if (a == "--") {
       optionsEnded = true;
+    } else if (a == "--candidates") {
+      o.candidates = true;
+    } else if (IsOption(a, "--candidate-depth") || IsOption(a, "--candidate-entries") ||
+               IsOption(a, "--candidate-seconds")) {
+      if (!ParseLimit(args, i, o)) return false;
     } else if (a == "--labels") {
       o.labels = true;
     } else if (a == "--fail-on-missing") {
@@ -85,6 +163,7 @@ bool ParseOptions(const Args& args, ListOptions& o) {
     return UsageError("--labels goes with the text format only");
   }
   if (o.recursive && o.files.empty()) return UsageError("--recursive needs a folder");
+  if (o.limitGiven && !o.candidates) return UsageError("the candidate limits go with --candidates");
   return true;
 }
 
@@ -152,6 +231,44 @@ std::vector<std::string> FilesToRead(const ListOptions& o, int& unreadable) {
   return files;
 }
 
+// Looks for the missing pictures of one file and says on standard error when a limit cut the
+// search short.
+void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing,
+                    const CandidateLimits& limits, const std::string& file, FileCandidates& found) {
+  PictureCandidates candidates(result, drawing, limits);
+  candidates.Search().Run();
+  for (std::size_t k = 0; k < result.references.size(); ++k) {
+    const std::vector<ImageCandidate>* of = candidates.Of(k);
+    found.candidates.push_back(of ? *of : std::vector<ImageCandidate>());
+  }
+  found.cuts = candidates.Search().Cuts();
+  const CandidateCuts& cuts = found.cuts;
+  if (!cuts.Any()) return;
+  std::string why;
+  const auto add = [&why](bool cut, const std::string& text) {
+    if (cut) why += (why.empty() ? "" : ", ") + text;
+  };
+  add(cuts.depth,
+      "folders deeper than " + std::to_string(limits.depth) + " were not read (--candidate-depth)");
+  add(cuts.entries, "it stopped after " + std::to_string(limits.entries) +
+                        " folder entries (--candidate-entries)");
+  char seconds[32];
+  const auto printed =
+      std::to_chars(seconds, seconds + sizeof seconds, limits.time.count() / 1000.0);
+  add(cuts.time,
+      "it stopped after " + std::string(seconds, printed.ptr) + " s (--candidate-seconds)");
+  std::cerr << "vesk-cli: list: " << TerminalName(file) << ": the candidate search was cut short: " << why << '\n';
+}
+
+void PrintCandidates(const std::vector<ImageCandidate>& candidates) {
+  for (const std::u16string& line : CandidateLines(candidates, kCandidatesShown))
+    std::cout << "  " << TerminalText(line) << '\n';
+  if (candidates.size() > kCandidatesShown) {
+    std::cout << "  " << ToUtf8(kCandidatePrefix) << "ほか " << candidates.size() - kCandidatesShown
+              << " 件\n";
+  }
+}
+
 }  // namespace
 
 int RunList(const Args& args) {
@@ -170,6 +287,7 @@ int RunList(const Args& args) {
   SystemClock clock;
   bool anyMissing = false;
   std::vector<FileReferences> records;
+  std::vector<FileCandidates> found;  // one per record
   Counts total;
   std::size_t totalReferences = 0;
   int drawings = 0;
@@ -206,6 +324,8 @@ int RunList(const Args& args) {
     references.file = EscapedUtf8(file);
     for (const ListedReference& listed : result.references)
       references.references.push_back(listed.resolution);
+    FileCandidates& candidates = found.emplace_back();
+    if (o.candidates) FindCandidates(result, drawing, o.limits, file, candidates);
     const Counts counts = Count(references.references);
     anyMissing = anyMissing || counts.missing > 0 || counts.undecidable > 0;
     totalReferences += references.references.size();
@@ -228,16 +348,22 @@ int RunList(const Args& args) {
         std::cout << TerminalText(*label) << '\n';
       }
     }
-    for (const std::u16string& line : result.Lines())
-      std::cout << TerminalText(line) << '\n';
+    std::cout << TerminalText(result.header) << '\n';
+    for (std::size_t k = 0; k < result.references.size(); ++k) {
+      std::cout << TerminalText(result.references[k].resolution.Line()) << '\n';
+      if (o.candidates) PrintCandidates(candidates.candidates[k]);
+    }
+    if (const std::u16string cut = CandidateCutText(candidates.cuts); !cut.empty())
+      std::cout << ToUtf8(cut) << '\n';
   }
 
   if (o.recursive) {
     std::cerr << "drawings " << drawings << ", unreadable " << unreadable << ", "
               << SummaryOf(total, totalReferences) << '\n';
   }
-  if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several);
-  if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several);
+  const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
+  if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
+  if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
   if (!std::cout.flush() || unreadable > 0) return kExitFailure;
   return o.failOnMissing && anyMissing ? kExitMissing : kExitOk;
 }

@@ -24,7 +24,9 @@ struct Command {
 
 // The arguments of list, for its usage line and for --help.
 inline constexpr const char* kListUsage =
-    "[--recursive] [--format text|json|csv] [--labels] [--fail-on-missing] [--] [FILE|DIR...]";
+    "[--recursive] [--format text|json|csv] [--labels] [--fail-on-missing]\n"
+    "       [--candidates [--candidate-depth N] [--candidate-entries N] [--candidate-seconds S]]\n"
+    "       [--] [FILE|DIR...]";
 
 int RunDump(const Args& args);
 int RunHostPath(const Args& args);

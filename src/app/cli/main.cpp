@@ -28,6 +28,14 @@ constexpr Command kCommands[] = {
      "  --labels          first the drawing file, the host program, the auto-save folder\n"
      "                    and the packing folder (text only)\n"
      "  --fail-on-missing exit status 1 when a picture is missing or cannot be located\n"
+     "  --candidates      also look for files of the same name as each missing picture: in\n"
+     "                    the drawing's folder, the folders of its found pictures, the\n"
+     "                    drawing folder's parent and, for %temp% names, the packing\n"
+     "                    folders; best first, below each missing line (text), as\n"
+     "                    \"candidates\" (json), as \"candidate\" and \"candidate_count\" (csv)\n"
+     "  --candidate-depth N   folders read below each of those folders (6)\n"
+     "  --candidate-entries N folder entries read in all, per drawing (200000)\n"
+     "  --candidate-seconds S time spent looking, per drawing (2)\n"
      "  --                the arguments after it are FILEs and DIRs, even when they begin with -\n",
      RunList},
     {"render", "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]",
