@@ -53,28 +53,38 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
   return true;
 }
 
-bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                 std::string& message) {
+JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
+                        JwwReadError& error) {
   const std::optional<std::string> bytes = ReadRegularFile(path, kDrawingFileLimit);
-  if (!bytes) {
-    message =
-        PathDisplayText(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
-    return false;
-  }
-  JwwReadError error;
-  if (!ReadJww(*bytes, jg, contents, error)) {
-    message = PathDisplayText(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
-    return false;
-  }
+  if (!bytes) return JwwFileRead::kUnreadable;
+  if (!ReadJww(*bytes, jg, contents, error)) return JwwFileRead::kMalformed;
   std::error_code absoluteError;
   const std::filesystem::path full = std::filesystem::absolute(path, absoluteError);
   if (absoluteError) {
     jg.ZumenFile = HostPathText(path);
-    return true;
+    return JwwFileRead::kRead;
   }
   jg.ZumenFile = DrawingFileName(full);
   contents.folder = full.parent_path();
-  return true;
+  return JwwFileRead::kRead;
+}
+
+bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
+                 std::string& message) {
+  JwwReadError error;
+  switch (ReadJwwFile(path, jg, contents, error)) {
+    case JwwFileRead::kRead:
+      return true;
+    case JwwFileRead::kUnreadable:
+      message =
+          PathDisplayText(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
+      return false;
+    case JwwFileRead::kMalformed:
+      message =
+          PathDisplayText(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
+      return false;
+  }
+  return false;
 }
 
 }  // namespace vesk

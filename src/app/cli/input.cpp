@@ -2,12 +2,10 @@
 
 #include <cstdio>
 #include <iostream>
-#include <system_error>
 
 #include "app/cli/terminal_text.h"
-#include "jww/jww_file.h"
+#include "app/drawing_load.h"
 #include "platform/executable_path.h"
-#include "platform/utf8.h"
 
 namespace vesk::cli {
 
@@ -55,51 +53,25 @@ bool ReadStandardInput(std::string& bytes) {
 }  // namespace
 
 bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
+  JwwContents contents;
+  JwwContents& into = drawing ? *drawing : contents;
+  DrawingLoad load;
+  std::string name;
   if (IsStandardStream(path)) {
     std::string bytes;
     if (!ReadStandardInput(bytes)) {
       std::cerr << "vesk-cli: standard input: cannot be read (no access, or larger than 1 GB)\n";
       return false;
     }
-    if (HasJwwSignature(bytes)) {
-      JwwContents contents;
-      JwwReadError jwwError;
-      if (ReadJww(bytes, jg, drawing ? *drawing : contents, jwwError)) return true;
-      std::cerr << "vesk-cli: standard input: byte " << jwwError.offset << ": " << jwwError.what
-                << '\n';
-      return false;
-    }
-    if (!jg.ReadTempBytes(bytes)) {
-      std::cerr << "vesk-cli: standard input: not valid text in its encoding\n";
-      return false;
-    }
-    return true;
+    load = LoadDrawingBytes(bytes, jg, into);
+    name = "standard input";
+  } else {
+    load = LoadDrawing(path, jg, into);
+    name = TerminalName(ArgFromPath(path));
   }
-  const std::string shown = TerminalName(ArgFromPath(path));
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (!fs::is_regular_file(status)) {
-    // A folder that can be read but not searched hides whether its files are there.
-    const bool unknown = status.type() == fs::file_type::none;
-    std::cerr << "vesk-cli: " << shown
-              << (unknown              ? ": cannot be read (" + error.message() + ")\n"
-                  : fs::exists(status) ? ": not a file\n"
-                                       : ": no such file\n");
-    return false;
-  }
-  if (IsJwwFile(path)) {
-    JwwContents contents;
-    std::string message;
-    if (ReadJwwFile(path, jg, drawing ? *drawing : contents, message)) return true;
-    std::cerr << "vesk-cli: " << TerminalText(FromUtf8(message)) << '\n';
-    return false;
-  }
-  if (!jg.ReadTempFile(path)) {
-    std::cerr << "vesk-cli: " << shown
-              << ": cannot be read (no access, or not valid text in its encoding)\n";
-    return false;
-  }
-  return true;
+  if (load.ok()) return true;
+  std::cerr << "vesk-cli: " << LoadProblemText(load, name) << '\n';
+  return false;
 }
 
 }  // namespace vesk::cli
