@@ -22,6 +22,7 @@
 #include <string>
 
 #include "../platform/wine_test_prefix.h"
+#include "../search/host_env.h"
 #include "../support/fakes.h"
 #include "../support/temp_folder.h"
 #include "platform/clock.h"
@@ -79,9 +80,9 @@ class Window : public ::testing::Test {
     ASSERT_EQ(std::system(("bash '" VESK_ENV_SCRIPT "' '" + prefix + "' >/dev/null").c_str()), 0);
     qputenv("WINEPREFIX", QByteArray::fromStdString(prefix));
   }
-  void Open(const std::string& settings) {
+  void Open(const std::string& settings, const std::string& file = kExample) {
     classes_ = OpenClassesRoot();
-    window_.Start({QString::fromStdString(kExample).toStdU16String(), settings, classes_.get()});
+    window_.Start({QString::fromStdString(file).toStdU16String(), settings, classes_.get()});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
   void Open() { Open(folder_.Path("vesk.dat")); }
@@ -105,6 +106,17 @@ class Window : public ::testing::Test {
     auto* list = Find<QListWidget>("ListBox1");
     for (int i = 0; i < list->count(); ++i)
       lines << list->item(i)->text();
+    return lines;
+  }
+  // The lines as the model gave them: a line shortened to the list's width has the whole line
+  // first in its tooltip.
+  QStringList FullListLines() {
+    QStringList lines;
+    auto* list = Find<QListWidget>("ListBox1");
+    for (int i = 0; i < list->count(); ++i) {
+      const QString text = list->item(i)->text();
+      lines << (text.contains(u'…') ? list->item(i)->toolTip().section('\n', 0, 0) : text);
+    }
     return lines;
   }
 
@@ -154,7 +166,8 @@ TEST_F(Window, ControlsFollowTheForm) {
       {"Label4", QStringLiteral("---")},
       {"Label5", QStringLiteral("---")},
       {"LabelM", QString()},
-      {"LabelN", QString()},
+      // The example's selection holds a block, whose contents the exchange file leaves out.
+      {"LabelN", QStringLiteral("ブロック内の画像参照は検索されません")},
   };
   for (const auto& c : labels)
     EXPECT_EQ(Find<QLabel>(c.name)->text(), c.text) << c.name;
@@ -230,13 +243,10 @@ TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
   ASSERT_TRUE(list.waitForFinished());
   QStringList expected = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
   expected.removeLast();
-  EXPECT_EQ(ListLines(), expected);
+  EXPECT_EQ(FullListLines(), expected);
   EXPECT_EQ(expected.size(), 6);
   EXPECT_EQ(Find<QLabel>("Label4")->text(), QStringLiteral("C:\\jww\\autosave\\"));
   EXPECT_TRUE(Find<QLabel>("Label5")->text().endsWith("-001"));
-  // The rows are as wide as the list's scroll width: the longest line of 49 characters.
-  auto* listBox = Find<QListWidget>("ListBox1");
-  EXPECT_EQ(listBox->item(1)->sizeHint().width(), 41 * 7 + 8);
 
   const QImage shown = static_cast<QtPaintSurface&>(window_.PaintArea()).Image();
   const QString png = QString::fromStdString(folder_.Path("render.png"));
@@ -251,6 +261,8 @@ TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
 
 TEST_F(Window, ListTipsAndCopyingTheList) {
   UseExampleHost();
+  // A list wide enough for every line.
+  folder_.Write("vesk.dat", "50\r\n50\r\n1000\r\n600\r\n0\r\n10\r\n600\r\n300\r\n");
   Open();
   QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
   auto* list = Find<QListWidget>("ListBox1");
@@ -282,15 +294,54 @@ TEST_F(Window, ListTipsAndCopyingTheList) {
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("ファイル名\t")));
 }
 
+// At the first start's 480×480 the longest names of the host's files are shortened in their
+// middle, and every line's mark stays in view; once the list is wide enough they show whole.
+TEST_F(Window, EveryLineShowsItsMarkAtAnyWidth) {
+  testing::TestPrefix prefix;
+  prefix.Write("drive_c/work/img/imgtest～分離画像/C__work_img_pic_abs_bmp.bmp");
+  Open(folder_.Path("vesk.dat"), VESK_HOST_DIR "/images-unpacked.txt");
+  ASSERT_EQ(window_.WindowRect().width, 480);
+  ASSERT_EQ(window_.WindowRect().height, 480);
+  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  auto* list = Find<QListWidget>("ListBox1");
+  const QStringList full = FullListLines();
+  ASSERT_EQ(full.size(), 3);
+  EXPECT_EQ(full[1],
+            QStringLiteral("C:\\work\\img\\imgtest～分離画像\\C__work_img_pic_abs_bmp.bmp　○"));
+  const QStringList shown = ListLines();
+  EXPECT_TRUE(shown[1].contains(u'…')) << shown[1].toStdString();
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  const auto checkMarksInView = [&] {
+    const int width = list->viewport()->width();
+    for (int k = 1; k < list->count(); ++k) {
+      const QString text = list->item(k)->text();
+      const QString mark = full[k].mid(full[k].lastIndexOf(u'\u3000'));
+      EXPECT_TRUE(text.endsWith(mark)) << text.toStdString();
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(text), width) << text.toStdString();
+    }
+  };
+  checkMarksInView();
+  // Narrower still: the marks stay.
+  Drag(Find<QSplitter>("Splitter1"), 60, 0);
+  checkMarksInView();
+  Drag(Find<QSplitter>("Splitter1"), -400, 0);
+  EXPECT_EQ(ListLines(), full);
+}
+
 TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
-  testing::TestPrefix prefix;  // no host program
+  testing::TestPrefix prefix;
+  testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+  prefix.Write("drive_c/JWW/jw_win.jwf", "AUTOSAVEDIR=C:\\gone\r\n");
   Open();
   QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
   EXPECT_EQ(
       boxes_,
       QStringList{QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。")});
   boxes_.clear();
-  EXPECT_EQ(ListLines().value(0), QStringLiteral("画像参照文字数：5"));
+  // The narrow list shortens the long header from its start; its end says that the block of the
+  // example was not searched.
+  EXPECT_TRUE(
+      ListLines().value(0).endsWith(QStringLiteral("　ブロック内の画像参照は検索されません")));
 }
 
 // A drawing that cannot be read is told in a box over the shown window, never hidden behind an

@@ -16,7 +16,6 @@
 #include "app/preview.h"
 #include "jww/drawing_folder.h"
 #include "platform/clock.h"
-#include "platform/executable_path.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
@@ -30,6 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kExitMissing = 1;  // --fail-on-missing: a picture is missing or undecidable
+// Drawings from this size on report their reading in folder runs: they take seconds.
+constexpr std::size_t kLargeDrawing = 16 * kJwwProgressStep;
 
 enum class Format { kText, kJson, kCsv };
 
@@ -231,6 +232,17 @@ std::vector<std::string> FilesToRead(const ListOptions& o, int& unreadable) {
   return files;
 }
 
+// In a folder run, how far the reading of a large drawing has come, in tenths, on standard error.
+JwwProgress ReadingProgress(std::string label) {
+  return [label = std::move(label), shown = 0](std::size_t read, std::size_t size) mutable {
+    if (size < kLargeDrawing) return;
+    const int tenths = static_cast<int>(read * 10 / size);
+    if (tenths <= shown) return;
+    shown = tenths;
+    std::cerr << label << ": reading, " << tenths * 10 << " %\n";
+  };
+}
+
 // Looks for the missing pictures of one file and says on standard error when a limit cut the
 // search short.
 void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing,
@@ -257,7 +269,8 @@ void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing
       std::to_chars(seconds, seconds + sizeof seconds, limits.time.count() / 1000.0);
   add(cuts.time,
       "it stopped after " + std::string(seconds, printed.ptr) + " s (--candidate-seconds)");
-  std::cerr << "vesk-cli: list: " << TerminalName(file) << ": the candidate search was cut short: " << why << '\n';
+  std::cerr << "vesk-cli: list: " << TerminalName(file)
+            << ": the candidate search was cut short: " << why << '\n';
 }
 
 void PrintCandidates(const std::vector<ImageCandidate>& candidates) {
@@ -283,7 +296,6 @@ int RunList(const Args& args) {
   const bool several = o.recursive || o.files.size() > 1;
 
   const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
-  const std::u16string executableFolder = TextFromPath(ExecutableFolder());
   SystemClock clock;
   bool anyMissing = false;
   std::vector<FileReferences> records;
@@ -300,14 +312,17 @@ int RunList(const Args& args) {
                     : "";
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
-    if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing)) {
+    if (!LoadExchangeFile(
+            PathFromArg(file), jg, &preview.Drawing,
+            o.recursive ? ReadingProgress(progress + TerminalName(file)) : JwwProgress())) {
       ++unreadable;
       continue;
     }
     ++drawings;
     // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
     const std::u16string drawing = DrawingLabel(jg);
-    const THostProgram host = LocateHostProgram(classes.get(), FromUtf8(file), executableFolder);
+    const THostProgram host =
+        LocateHostProgram(MachineHostClues(classes.get(), FromUtf8(file), jg.ZumenFile));
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
     // Every file of a run looks at the same host folders: one warning is enough. A drawing file
@@ -315,8 +330,13 @@ int RunList(const Args& args) {
     const bool exchangeFile = preview.Drawing.version == 0;
     if (!result.autoSaveDirFound && exchangeFile && !warned) {
       // Standard error speaks English; the window's own message follows in parentheses.
-      std::cerr << "vesk-cli: list: the auto-save folder \"" << TerminalText(result.autoSaveDir)
-                << "\" does not exist (" << ToUtf8(kMissingAutoSaveDirMessage) << ")\n";
+      if (host.source == HostSource::kNone) {
+        std::cerr << "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
+                     "into the drawing (names beginning with %temp%) cannot be checked\n";
+      } else {
+        std::cerr << "vesk-cli: list: the auto-save folder \"" << TerminalText(result.autoSaveDir)
+                  << "\" does not exist (" << ToUtf8(kMissingAutoSaveDirMessage) << ")\n";
+      }
       warned = true;
     }
 

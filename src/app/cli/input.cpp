@@ -6,6 +6,7 @@
 #include "app/cli/terminal_text.h"
 #include "app/drawing_load.h"
 #include "platform/executable_path.h"
+#include "platform/utf8.h"
 
 namespace vesk::cli {
 
@@ -50,9 +51,16 @@ bool ReadStandardInput(std::string& bytes) {
   return !std::ferror(stdin);
 }
 
+// What of a drawing that was read could not be drawn.
+void ReportDrawingWarnings(const std::string& name, const JwwContents& contents) {
+  for (const std::string& warning : contents.warnings)
+    std::cerr << "vesk-cli: " << name << ": " << TerminalText(FromUtf8(warning)) << '\n';
+}
+
 }  // namespace
 
-bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
+bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
+                      const JwwProgress& progress) {
   JwwContents contents;
   JwwContents& into = drawing ? *drawing : contents;
   DrawingLoad load;
@@ -63,13 +71,16 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
       std::cerr << "vesk-cli: standard input: cannot be read (no access, or larger than 1 GB)\n";
       return false;
     }
-    load = LoadDrawingBytes(bytes, jg, into);
+    load = LoadDrawingBytes(bytes, jg, into, progress);
     name = "standard input";
   } else {
-    load = LoadDrawing(path, jg, into);
+    load = LoadDrawing(path, jg, into, progress);
     name = TerminalName(ArgFromPath(path));
   }
-  if (load.ok()) return true;
+  if (load.ok()) {
+    ReportDrawingWarnings(name, into);
+    return true;
+  }
   std::cerr << "vesk-cli: " << LoadProblemText(load, name) << '\n';
   return false;
 }
