@@ -64,6 +64,8 @@ if [ "${as_user[0]:-}" != skip ]; then
   expect_err "folder without search" "$p/listonly/three.jww: cannot be "
   expect_err "summary" "drawings 1, unreadable 2,"
   grep -qF "no such file" "$work/err.txt" && fail "a drawing that cannot be reached is called missing"
+  expect_status "file in a folder without search" 2 "${as_user[@]}" "$cli" list "$p/listonly/three.jww"
+  expect_err "file in a folder without search" "$p/listonly/three.jww: cannot be read (no access"
 fi
 chmod 755 "$p/locked" "$p/listonly"
 
