@@ -24,16 +24,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
-  if (cp < 0x10000) {
-    out += static_cast<char16_t>(cp);
-  } else {
-    cp -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (cp >> 10));
-    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-  }
-}
-
 }  // namespace
 
 std::string ToUtf8(std::u16string_view text) {
@@ -41,11 +31,10 @@ std::string ToUtf8(std::u16string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t u = text[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (IsSurrogatePair(text, i)) {
       AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
+    } else if (IsSurrogate(u)) {
       AppendUtf8(out, kReplacement);
     } else {
       AppendUtf8(out, u);
@@ -59,38 +48,21 @@ std::u16string FromUtf8(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-      out += static_cast<char16_t>(lead);
-      ++i;
-      continue;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1;
-      cp = lead & 0x1F;
-      minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2;
-      cp = lead & 0x0F;
-      minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3;
-      cp = lead & 0x07;
-      minimum = 0x10000;
-    } else {
-      out += static_cast<char16_t>(kReplacement);
+    const Utf8Lead lead = Utf8LeadOf(static_cast<unsigned char>(text[i]));
+    if (lead.length <= 1) {
+      out += lead.length == 1 ? static_cast<char16_t>(lead.bits) : char16_t(kReplacement);
       ++i;
       continue;
     }
+    const std::size_t extra = static_cast<std::size_t>(lead.length - 1);
+    char32_t cp = lead.bits;
     std::size_t j = i + 1;
     for (; j < text.size() && j <= i + extra; ++j) {
       const auto b = static_cast<unsigned char>(text[j]);
       if ((b & 0xC0) != 0x80) break;
       cp = (cp << 6) | (b & 0x3F);
     }
-    if (j != i + 1 + extra || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if (j != i + 1 + extra || !IsValidUtf8CodePoint(cp, lead.minimum)) {
       out += static_cast<char16_t>(kReplacement);
       i = j > i + 1 ? j : i + 1;
       continue;
