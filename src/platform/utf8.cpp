@@ -24,6 +24,34 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The code point of the well-formed UTF-8 sequence at text[i], and its length; 0 when the bytes
+// there are not one.
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+  const Utf8Lead lead = Utf8LeadOf(static_cast<unsigned char>(text[i]));
+  const auto length = static_cast<std::size_t>(lead.length);
+  if (length == 0) return 0;
+  cp = lead.bits;
+  std::size_t j = i + 1;
+  for (; j < text.size() && j < i + length; ++j) {
+    const auto b = static_cast<unsigned char>(text[j]);
+    if ((b & 0xC0) != 0x80) break;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (j != i + length || !IsValidUtf8CodePoint(cp, lead.minimum)) return 0;
+  return length;
+}
+
+// Where decoding resumes after a malformed sequence at text[i]: past its lead byte and the
+// continuation bytes that follow it, so that one broken sequence gives one replacement.
+std::size_t SkipMalformed(std::string_view text, std::size_t i) {
+  const auto length =
+      static_cast<std::size_t>(Utf8LeadOf(static_cast<unsigned char>(text[i])).length);
+  std::size_t j = i + 1;
+  while (j < text.size() && j < i + length && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80)
+    ++j;
+  return j;
+}
+
 }  // namespace
 
 std::string ToUtf8(std::u16string_view text) {
@@ -48,29 +76,46 @@ std::u16string FromUtf8(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const Utf8Lead lead = Utf8LeadOf(static_cast<unsigned char>(text[i]));
-    if (lead.length <= 1) {
-      out += lead.length == 1 ? static_cast<char16_t>(lead.bits) : char16_t(kReplacement);
-      ++i;
-      continue;
-    }
-    const std::size_t extra = static_cast<std::size_t>(lead.length - 1);
-    char32_t cp = lead.bits;
-    std::size_t j = i + 1;
-    for (; j < text.size() && j <= i + extra; ++j) {
-      const auto b = static_cast<unsigned char>(text[j]);
-      if ((b & 0xC0) != 0x80) break;
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (j != i + 1 + extra || !IsValidUtf8CodePoint(cp, lead.minimum)) {
+    char32_t cp = 0;
+    const std::size_t n = DecodeUtf8(text, i, cp);
+    if (n == 0) {
       out += static_cast<char16_t>(kReplacement);
-      i = j > i + 1 ? j : i + 1;
+      i = SkipMalformed(text, i);
       continue;
     }
     AppendUtf16(out, cp);
-    i = j;
+    i += n;
   }
   return out;
+}
+
+std::string EscapedUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    char32_t cp = 0;
+    const std::size_t n = DecodeUtf8(bytes, i, cp);
+    if (n > 0) {
+      out.append(bytes.substr(i, n));
+      i += n;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    const auto b = static_cast<unsigned char>(bytes[i++]);
+    out += "\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+  }
+  return out;
+}
+
+std::string PathDisplayText(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return ToUtf8(TextFromPath(path));
+#else
+  return EscapedUtf8(path.native());
+#endif
 }
 
 std::filesystem::path PathFromText(std::u16string_view text) {
