@@ -21,6 +21,10 @@ void Commit(TViewWindow& v, const TViewRect& r, int w, int h) {
   v.DispH = h;
 }
 
+TViewRect CurrentView(const TViewWindow& v) {
+  return {v.DispX1, v.DispY1, v.DispX2, v.DispY2, v.DispScale};
+}
+
 TViewRect Shifted(const TViewWindow& v, double dx, double dy) {
   return {v.DispX1 + dx, v.DispY1 + dy, v.DispX2 + dx, v.DispY2 + dy, v.DispScale};
 }
