@@ -149,6 +149,7 @@ void TMainWindow::Close() {
   }
   Preview.Hits = {};
   redrawPending_ = false;
+  Candidates.reset();
   RepBmp.reset();
   WrkBmp.reset();
   Gesture.SnapshotTaken(false);
@@ -166,7 +167,53 @@ void TMainWindow::Search() {
     ui_.ShowMessage(kMissingAutoSaveDirMessage);
   }
   ui_.SetLabel(WindowLabel::Label5, LastSearch.packFolder);
-  ui_.SetList(LastSearch.Lines(), LastSearch.Tips(), LastSearch.widest * (kFontHeight / 2 + 1) + 8);
+  // The missing pictures are looked for after the list is shown, a slice at a time.
+  Candidates = std::make_unique<PictureCandidates>(LastSearch, Label2);
+  if (!Candidates->Any()) {
+    Candidates.reset();
+  } else if (!continuePending_) {
+    continuePending_ = true;
+    ui_.ContinueLater();
+  }
+  ShowList();
+}
+
+void TMainWindow::ShowList() {
+  ListShown = ListWithCandidates(LastSearch, Candidates.get());
+  ui_.SetList(ListShown.lines, ListShown.tips, ListShown.widest * (kFontHeight / 2 + 1) + 8);
+}
+
+void TMainWindow::ContinueCandidateSearch() {
+  continuePending_ = false;
+  if (!Candidates || Candidates->Search().Done()) return;
+  CandidateSearch& search = Candidates->Search();
+  std::size_t before = 0;
+  for (std::size_t k = 0; k < LastSearch.references.size(); ++k)
+    before += Candidates->Of(k) ? Candidates->Of(k)->size() : 0;
+  // Short slices: a key or a click waits at most this long.
+  const bool more = search.Step(std::chrono::milliseconds(30));
+  std::size_t after = 0;
+  for (std::size_t k = 0; k < LastSearch.references.size(); ++k)
+    after += Candidates->Of(k) ? Candidates->Of(k)->size() : 0;
+  if (after != before || !more) ShowList();
+  if (more) {
+    continuePending_ = true;
+    ui_.ContinueLater();
+  }
+}
+
+void TMainWindow::OpenCandidateFolder(int selected) {
+  const ImageCandidate* c = CandidateOfLine(ListShown, Candidates.get(), selected);
+  if (c == nullptr || !ui_.ShowInFileManager(c->path)) ui_.Beep();
+}
+
+void TMainWindow::CopyCandidatePath(int selected) {
+  const ImageCandidate* c = CandidateOfLine(ListShown, Candidates.get(), selected);
+  if (c == nullptr) {
+    ui_.Beep();
+    return;
+  }
+  ui_.SetClipboardText(c->path);
 }
 
 void TMainWindow::CopyList() {
@@ -244,6 +291,11 @@ bool TMainWindow::MouseWheel(int notches, int x, int y, bool overPaintArea) {
 
 bool TMainWindow::KeyDown(int key, bool shift, CursorZone zone) {
   if (!FirstDrawFlag) return false;
+  if (key == kVkEscape && Candidates && !Candidates->Search().Done()) {
+    Candidates->Search().Stop();
+    ShowList();
+    return true;
+  }
   const PaintSurface& area = ui_.PaintArea();
   return Answer(ViewKeyDown(Preview, key, shift, zone, area.Width(), area.Height()));
 }
@@ -296,7 +348,8 @@ void TMainWindow::MouseUp(int x, int y) {
 void TMainWindow::ListDoubleClick(int selected) {
   if (!FirstDrawFlag) return;
   const PaintSurface& area = ui_.PaintArea();
-  if (JumpToHit(Preview, LastSearch, selected, area.Width(), area.Height())) DrawView();
+  const int line = LineWithoutCandidates(ListShown, selected);
+  if (JumpToHit(Preview, LastSearch, line, area.Width(), area.Height())) DrawView();
 }
 
 void TMainWindow::DrawRubberBand(const TBand& band) {

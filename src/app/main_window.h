@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "app/candidate_list.h"
 #include "app/gestures.h"
 #include "app/image_search.h"
 #include "app/paint_surface.h"
+#include "app/picture_candidates.h"
 #include "app/preview.h"
 #include "app/settings_file.h"
 #include "app/view_input.h"
@@ -55,6 +57,13 @@ class TMainWindow {
   // Ctrl+C or the list's menu: the whole result list, tab-separated with a header row, on the
   // clipboard; nothing before the first search.
   void CopyList();
+  // One slice of the search for the missing pictures that follows a search; the list shows the
+  // candidates found so far. Escape stops the search.
+  void ContinueCandidateSearch();
+  // The list's menu on line `selected`: the folder of its candidate (the best one of a missing
+  // line) in the file manager, or its path on the clipboard; a beep when it has none.
+  void OpenCandidateFolder(int selected);
+  void CopyCandidatePath(int selected);
 
   // The full redraw into the paint area and the back buffer.
   void DrawView();
@@ -99,6 +108,8 @@ class TMainWindow {
   std::u16string Label3;                // the host program as shown
   std::u16string LoadError;             // why the drawing file given at the start could not be read
   ImageSearchResult LastSearch;
+  std::unique_ptr<PictureCandidates> Candidates;  // the last search's missing pictures, if any
+  CandidateListView ListShown;                    // the list as shown, candidates included
 
  private:
   // What a view handler's result asks for: a redraw, or after a zoom the stretched picture now
@@ -108,11 +119,14 @@ class TMainWindow {
   // The last finished picture stretched to show the current view, and the background where it
   // does not reach.
   void ShowStretchedBackBuffer();
+  // The result list with the candidates found so far.
+  void ShowList();
 
   WindowControls& ui_;
   const Keyboard& keyboard_;
   bool redrawPending_ = false;
-  double lastRedrawMs_ = 0;  // how long the last full redraw took
+  bool continuePending_ = false;  // a call of ContinueCandidateSearch is asked for
+  double lastRedrawMs_ = 0;       // how long the last full redraw took
 };
 
 }  // namespace vesk

@@ -19,6 +19,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../platform/wine_test_prefix.h"
@@ -99,6 +101,14 @@ class Window : public ::testing::Test {
     SendMouse(handle, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     SendMouse(handle, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     SendMouse(handle, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  // The search button, then the candidate search that follows it, to its end.
+  void SearchAndWaitForCandidates() {
+    QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+    const TMainWindow& m = window_.Model();
+    for (int waits = 0; waits < 500 && m.Candidates && !m.Candidates->Search().Done(); ++waits)
+      QTest::qWait(20);
+    ASSERT_TRUE(!m.Candidates || m.Candidates->Search().Done());
   }
   QStringList ListLines() {
     QStringList lines;
@@ -190,7 +200,7 @@ TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
   UseExampleHost();
   // The same settings as vesk-cli render reads: the file beside it, if any; never written here.
   Open(QFileInfo(VESK_CLI).absolutePath().toStdString() + "/vesk.dat");
-  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  SearchAndWaitForCandidates();  // none: the list is the command line's
 
   QProcess list;
   list.start(VESK_CLI, {"list", QString::fromStdString(kExample)});
@@ -219,15 +229,16 @@ TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
 TEST_F(Window, ListTipsAndCopyingTheList) {
   UseExampleHost();
   Open();
-  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  SearchAndWaitForCandidates();
   auto* list = Find<QListWidget>("ListBox1");
   ASSERT_EQ(list->count(), 6);
   EXPECT_EQ(list->item(0)->toolTip(), QString());
   EXPECT_EQ(list->item(1)->toolTip(),
             QStringLiteral("確認したパス：C:\\jww\\sample\\images\\photo.jpg"));
-  EXPECT_EQ(list->item(2)->toolTip(),
-            QStringLiteral(
-                "確認したパス：C:\\jww\\sample\\images\\plan.bmp\n理由：ファイルがありません"));
+  EXPECT_EQ(
+      list->item(2)->toolTip(),
+      QStringLiteral("確認したパス：C:\\jww\\sample\\images\\plan.bmp\n理由：ファイルがありません"
+                     "\n候補：見つかりません"));
 
   // Ctrl+C in the window copies the whole list, a header row first.
   QGuiApplication::clipboard()->clear();
@@ -243,10 +254,35 @@ TEST_F(Window, ListTipsAndCopyingTheList) {
   // The list's context menu holds the same command.
   QGuiApplication::clipboard()->clear();
   ASSERT_EQ(list->contextMenuPolicy(), Qt::ActionsContextMenu);
-  ASSERT_EQ(list->actions().size(), 1);
+  ASSERT_EQ(list->actions().size(), 3);
   EXPECT_EQ(list->actions()[0]->text(), QStringLiteral("一覧をコピー(&C)"));
   list->actions()[0]->trigger();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("ファイル名\t")));
+}
+
+TEST_F(Window, MissingLinesTipAndMenuShowTheCandidates) {
+  UseExampleHost();
+  const std::string moved = folder_.Path("prefix") + "/drive_c/jww/sample/old/images";
+  std::filesystem::create_directories(moved);
+  std::ofstream(moved + "/plan.bmp") << "BM";
+  Open();
+  SearchAndWaitForCandidates();
+  auto* list = Find<QListWidget>("ListBox1");
+  ASSERT_EQ(list->count(), 7);
+  EXPECT_EQ(list->item(2)->text(), QStringLiteral("images\\plan.bmp　×"));
+  EXPECT_TRUE(list->item(2)->toolTip().endsWith(
+      QStringLiteral("\n候補：\nC:\\jww\\sample\\old\\images\\plan.bmp")));
+  EXPECT_EQ(list->item(3)->text(),
+            QStringLiteral("　→ 候補: C:\\jww\\sample\\old\\images\\plan.bmp"));
+
+  QGuiApplication::clipboard()->clear();
+  list->setCurrentRow(2);
+  auto* copyPath = Find<QAction>("CopyCandidatePath");
+  EXPECT_EQ(copyPath->text(), QStringLiteral("候補のパスをコピー"));
+  EXPECT_EQ(Find<QAction>("OpenCandidateFolder")->text(), QStringLiteral("候補のフォルダを開く"));
+  copyPath->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("C:\\jww\\sample\\old\\images\\plan.bmp"));
 }
 
 TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {

@@ -1,0 +1,14 @@
+// Showing a file in the desktop's file manager.
+#pragma once
+
+#include <string>
+
+namespace vesk {
+
+// Opens the file manager on the folder of the file given by its Windows path: on Windows
+// Explorer with the file selected, elsewhere the desktop's opener (xdg-open) on the folder. The
+// path is handed over as one argument, never through a shell. False when nothing could be
+// started.
+bool ShowInFileManager(const std::u16string& windowsPath);
+
+}  // namespace vesk
