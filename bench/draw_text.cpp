@@ -85,6 +85,7 @@ const std::vector<TJwwEntText>& Texts() {
 class FixedClock final : public Clock {
  public:
   LocalDateTime Now() const override { return {2024, 3, 5, 14, 7, 9, 0, 2}; }
+  double SteadyMilliseconds() const override { return 0; }
 };
 
 struct Scene {

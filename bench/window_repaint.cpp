@@ -52,7 +52,7 @@ void BM_Repaint(benchmark::State& state) {
 void BM_MiddleDragMove(benchmark::State& state) {
   PaintedWindow w;
   w.window.MouseDown(kMouseMiddle, kWidth / 2, kHeight / 2);
-  if (w.window.WrkBmp == nullptr) state.SkipWithError("no snapshot at the press");
+  if (w.window.Snapshot() == nullptr) state.SkipWithError("no snapshot at the press");
   int step = 0;
   for (auto _ : state) {
     step = (step + 1) % 64;

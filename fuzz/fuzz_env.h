@@ -37,6 +37,7 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
 class FixedClock final : public Clock {
  public:
   LocalDateTime Now() const override { return {2024, 1, 31, 14, 7, 9, 0, 3}; }
+  double SteadyMilliseconds() const override { return 0; }
 };
 
 }  // namespace vesk::fuzz

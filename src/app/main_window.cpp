@@ -1,13 +1,11 @@
 #include "app/main_window.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "app/element_pick.h"
 #include "app/zoom_preview.h"
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
-#include "jww/jww_file.h"
 #include "platform/executable_path.h"
 #include "platform/file_system.h"
 #include "platform/utf8.h"
@@ -18,8 +16,6 @@ namespace vesk {
 
 namespace {
 
-// The window font's character height in pixels; the list's scroll width counts in it.
-constexpr int kFontHeight = 13;
 constexpr std::u16string_view kNoFolder = u"---";
 
 bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
@@ -50,8 +46,21 @@ ScreenRect PlaceOnScreens(ScreenRect r, const std::vector<ScreenRect>& screens) 
 
 }  // namespace
 
+WindowCommand CommandOfKey(int key, bool alt, bool ctrl, WindowButton focused) {
+  if (alt == ctrl) {
+    if (alt || key != kVkReturn) return WindowCommand::kNone;
+    return focused == WindowButton::kSearch ? WindowCommand::kSearch : WindowCommand::kOk;
+  }
+  if (alt) {
+    if (key == kVkS) return WindowCommand::kSearch;
+    if (key == kVkY) return WindowCommand::kOk;
+    return WindowCommand::kNone;
+  }
+  return key == kVkC ? WindowCommand::kCopyList : WindowCommand::kNone;
+}
+
 TMainWindow::TMainWindow(WindowControls& ui, const Keyboard& keyboard, const Clock& clock)
-    : Preview(clock), ui_(ui), keyboard_(keyboard) {}
+    : Preview(clock), ui_(ui), keyboard_(keyboard), clock_(clock) {}
 
 void TMainWindow::Show(const WindowStart& start) {
   DatFile = start.settingsFile;
@@ -68,22 +77,15 @@ void TMainWindow::Show(const WindowStart& start) {
   ui_.SetLabel(WindowLabel::LabelN, u"");
   OKflag = false;
 
-  // A drawing file is read whole; a missing or unreadable file leaves an empty drawing, and
-  // LoadError says why when a drawing file could not be read.
-  LoadError.clear();
-  if (IsJwwFile(start.exchangeFile)) {
-    std::string message;
-    if (!ReadJwwFile(start.exchangeFile, Preview.JG, Preview.Drawing, message)) {
-      LoadError = FromUtf8(message);
-    }
-  } else {
-    Preview.JG.OpenTempFile(start.exchangeFile);
-  }
+  loadedFile_ = start.exchangeFile;
+  load_ = LoadDrawing(PathFromText(start.exchangeFile), Preview.JG, Preview.Drawing);
   ui_.SetList({}, {}, 0);
   Label2 = DrawingLabel(Preview.JG);
   Host = LocateHostProgram(start.classes, start.exchangeFile, HostPathText(ExecutableFolder()));
   Label3 = HostProgramLabel(Host);
-  ui_.SetLabel(WindowLabel::Label2, Label2);
+  // The search resolves against Label2 as the drawing holds it; a file that could not be read is
+  // shown as such, never as a new drawing.
+  ui_.SetLabel(WindowLabel::Label2, load_.ok() ? Label2 : LoadProblemLabel(start.exchangeFile));
   ui_.SetLabel(WindowLabel::Label3, Label3);
   ui_.SetLabel(WindowLabel::Label4, kNoFolder);
   ui_.SetLabel(WindowLabel::Label5, kNoFolder);
@@ -91,6 +93,11 @@ void TMainWindow::Show(const WindowStart& start) {
   PaintSurface& area = ui_.PaintArea();
   Preview.FirstShow(Settings, area.Width(), area.Height());
   FirstDrawFlag = true;
+  if (!load_.ok()) ui_.ShowMessage(LoadProblemMessage(load_, start.exchangeFile));
+}
+
+std::string TMainWindow::LoadErrorText() const {
+  return load_.ok() ? std::string() : LoadProblemText(load_, ToUtf8(loadedFile_));
 }
 
 void TMainWindow::Resize() {
@@ -134,6 +141,8 @@ void TMainWindow::OK() {
 }
 
 void TMainWindow::Close() {
+  if (closed_) return;
+  closed_ = true;
   if (OKflag && FirstDrawFlag) {
     const ScreenRect r = ui_.WindowRect();
     Settings.Fmx = r.left;
@@ -149,7 +158,7 @@ void TMainWindow::Close() {
   }
   Preview.Hits = {};
   redrawPending_ = false;
-  Candidates.reset();
+  candidates_.reset();
   RepBmp.reset();
   WrkBmp.reset();
   Gesture.SnapshotTaken(false);
@@ -168,9 +177,9 @@ void TMainWindow::Search() {
   }
   ui_.SetLabel(WindowLabel::Label5, LastSearch.packFolder);
   // The missing pictures are looked for after the list is shown, a slice at a time.
-  Candidates = std::make_unique<PictureCandidates>(LastSearch, Label2);
-  if (!Candidates->Any()) {
-    Candidates.reset();
+  candidates_ = std::make_unique<PictureCandidates>(LastSearch, Label2);
+  if (!candidates_->Any()) {
+    candidates_.reset();
   } else if (!continuePending_) {
     continuePending_ = true;
     ui_.ContinueLater();
@@ -179,22 +188,22 @@ void TMainWindow::Search() {
 }
 
 void TMainWindow::ShowList() {
-  ListShown = ListWithCandidates(LastSearch, Candidates.get());
-  ui_.SetList(ListShown.lines, ListShown.tips, ListShown.widest * (kFontHeight / 2 + 1) + 8);
+  listShown_ = ListWithCandidates(LastSearch, candidates_.get());
+  ui_.SetList(listShown_.lines, listShown_.tips, form::ListScrollWidth(listShown_.widest));
 }
 
 void TMainWindow::ContinueCandidateSearch() {
   continuePending_ = false;
-  if (!Candidates || Candidates->Search().Done()) return;
-  CandidateSearch& search = Candidates->Search();
+  if (!candidates_ || candidates_->Search().Done()) return;
+  CandidateSearch& search = candidates_->Search();
   std::size_t before = 0;
   for (std::size_t k = 0; k < LastSearch.references.size(); ++k)
-    before += Candidates->Of(k) ? Candidates->Of(k)->size() : 0;
+    before += candidates_->Of(k) ? candidates_->Of(k)->size() : 0;
   // Short slices: a key or a click waits at most this long.
   const bool more = search.Step(std::chrono::milliseconds(30));
   std::size_t after = 0;
   for (std::size_t k = 0; k < LastSearch.references.size(); ++k)
-    after += Candidates->Of(k) ? Candidates->Of(k)->size() : 0;
+    after += candidates_->Of(k) ? candidates_->Of(k)->size() : 0;
   if (after != before || !more) ShowList();
   if (more) {
     continuePending_ = true;
@@ -203,12 +212,12 @@ void TMainWindow::ContinueCandidateSearch() {
 }
 
 void TMainWindow::OpenCandidateFolder(int selected) {
-  const ImageCandidate* c = CandidateOfLine(ListShown, Candidates.get(), selected);
+  const ImageCandidate* c = CandidateOfLine(listShown_, candidates_.get(), selected);
   if (c == nullptr || !ui_.ShowInFileManager(c->path)) ui_.Beep();
 }
 
 void TMainWindow::CopyCandidatePath(int selected) {
-  const ImageCandidate* c = CandidateOfLine(ListShown, Candidates.get(), selected);
+  const ImageCandidate* c = CandidateOfLine(listShown_, candidates_.get(), selected);
   if (c == nullptr) {
     ui_.Beep();
     return;
@@ -221,6 +230,23 @@ void TMainWindow::CopyList() {
   ui_.SetClipboardText(LastSearch.CopyText());
 }
 
+bool TMainWindow::CommandKey(int key, bool alt, bool ctrl, WindowButton focused) {
+  switch (CommandOfKey(key, alt, ctrl, focused)) {
+    case WindowCommand::kNone:
+      return false;
+    case WindowCommand::kOk:
+      OK();
+      break;
+    case WindowCommand::kSearch:
+      Search();
+      break;
+    case WindowCommand::kCopyList:
+      CopyList();
+      break;
+  }
+  return true;
+}
+
 void TMainWindow::DrawView() {
   if (!FirstDrawFlag) return;
   redrawPending_ = false;
@@ -228,10 +254,9 @@ void TMainWindow::DrawView() {
   PaintSurface& area = ui_.PaintArea();
   const int w = area.Width();
   const int h = area.Height();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = clock_.SteadyMilliseconds();
   Preview.DrawView(area.Pixels(), w, h, keyboard_);
-  lastRedrawMs_ =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastRedrawMs_ = clock_.SteadyMilliseconds() - start;
   // No back buffer when it cannot be made: the next paint fits and redraws.
   RepBmp.reset();
   RepBmp = area.Copy(w, h);
@@ -291,8 +316,8 @@ bool TMainWindow::MouseWheel(int notches, int x, int y, bool overPaintArea) {
 
 bool TMainWindow::KeyDown(int key, bool shift, CursorZone zone) {
   if (!FirstDrawFlag) return false;
-  if (key == kVkEscape && Candidates && !Candidates->Search().Done()) {
-    Candidates->Search().Stop();
+  if (key == kVkEscape && candidates_ && !candidates_->Search().Done()) {
+    candidates_->Search().Stop();
     ShowList();
     return true;
   }
@@ -348,7 +373,7 @@ void TMainWindow::MouseUp(int x, int y) {
 void TMainWindow::ListDoubleClick(int selected) {
   if (!FirstDrawFlag) return;
   const PaintSurface& area = ui_.PaintArea();
-  const int line = LineWithoutCandidates(ListShown, selected);
+  const int line = LineWithoutCandidates(listShown_, selected);
   if (JumpToHit(Preview, LastSearch, line, area.Width(), area.Height())) DrawView();
 }
 

@@ -8,14 +8,16 @@
 #include <string>
 
 #include "app/candidate_list.h"
+#include "app/drawing_load.h"
 #include "app/gestures.h"
 #include "app/image_search.h"
 #include "app/paint_surface.h"
-#include "app/picture_candidates.h"
 #include "app/preview.h"
 #include "app/settings_file.h"
 #include "app/view_input.h"
 #include "app/window_controls.h"
+#include "app/window_form.h"
+#include "app/window_start.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/registry.h"
@@ -23,14 +25,24 @@
 
 namespace vesk {
 
-inline constexpr std::u16string_view kAppTitle = u"Vesk－画像を探せ！";
-
-// What the first show reads.
-struct WindowStart {
-  std::u16string exchangeFile;           // the selection written by the host, or a drawing file
-  std::filesystem::path settingsFile;    // where the layout and grid are kept
-  const ClassesRoot* classes = nullptr;  // the registry that names the host program
+// The key codes of the window's commands (Windows virtual key codes; letters are their capitals).
+enum : int {
+  kVkReturn = 0x0D,
+  kVkC = 'C',
+  kVkS = 'S',
+  kVkY = 'Y',
 };
+
+// The window's buttons, as far as keys press them.
+enum class WindowButton { kNone, kOk, kSearch };
+
+enum class WindowCommand { kNone, kOk, kSearch, kCopyList };
+
+// The window's command keys, seen before the focused control: Enter presses the focused button
+// (`focused`), otherwise ＯＫ, the default button; Alt+S and Alt+Y click 検索 and ＯＫ without
+// taking the focus, as Windows buttons do, so that Enter after a search still means ＯＫ;
+// Ctrl+C copies the list. `key` is a virtual key code; kNone for any other key.
+WindowCommand CommandOfKey(int key, bool alt, bool ctrl, WindowButton focused);
 
 class TMainWindow {
  public:
@@ -41,8 +53,13 @@ class TMainWindow {
 
   // The first show: settings and layout (a window lying off every screen comes back to the
   // default position), the drawing, the grid, labels and list, the view fitted. The first
-  // picture is drawn by the next paint.
+  // picture is drawn by the next paint. A file that cannot be read leaves an empty drawing; the
+  // drawing label then says so, and a message box, the last step, names the file and the fault.
   void Show(const WindowStart& start);
+  // How reading the file given at the start went.
+  const DrawingLoad& Load() const { return load_; }
+  // Why that file could not be read, in English for standard error; empty when it was read.
+  std::string LoadErrorText() const;
   // The window's size changed: the view keeps its centre and scale; no redraw.
   void Resize();
   // The paint area needs its pixels: the back buffer, over a blue frame where the area grew;
@@ -50,13 +67,17 @@ class TMainWindow {
   void Paint();
   // The ＯＫ button: the settings are saved when the window closes.
   void OK();
-  // The window closes: the settings are saved after ＯＫ only; everything is released.
+  // The window closes: the settings are saved after ＯＫ only; everything is released. Only the
+  // first call counts: a toolkit may report the close more than once.
   void Close();
   // The search button: redraw with the rings, then the labels and the result list.
   void Search();
   // Ctrl+C or the list's menu: the whole result list, tab-separated with a header row, on the
   // clipboard; nothing before the first search.
   void CopyList();
+  // Carries out the command of a key (CommandOfKey); true when the key was one. The front end
+  // then keeps the key from the focused control and leaves the focus where it is.
+  bool CommandKey(int key, bool alt, bool ctrl, WindowButton focused);
   // One slice of the search for the missing pictures that follows a search; the list shows the
   // candidates found so far. Escape stops the search.
   void ContinueCandidateSearch();
@@ -94,7 +115,21 @@ class TMainWindow {
 
   WindowControls& Controls() { return ui_; }
 
-  TPreview Preview;  // the drawing JG, GraAtt, the view, the grid, text variables, hits
+  // What the window shows and what a front end or a test may read of it.
+  bool IsShown() const { return FirstDrawFlag; }
+  bool OkPressed() const { return OKflag; }
+  const PaintBitmap* BackBuffer() const { return RepBmp.get(); }
+  const PaintBitmap* Snapshot() const { return WrkBmp.get(); }
+  const THostProgram& HostProgram() const { return Host; }
+  const ImageSearchResult& SearchResult() const { return LastSearch; }
+  // The last search's missing pictures being looked for; null when nothing is.
+  const PictureCandidates* Candidates() const { return candidates_.get(); }
+
+  // The drawing JG, GraAtt, the view, the grid, text variables, hits. Open for tests and
+  // benchmarks that set a view; a front end only reads it.
+  TPreview Preview;
+
+ private:
   std::filesystem::path DatFile;
   bool OKflag = false;
   TSettings Settings;  // layout as read; the grid lives in Preview.Grid once shown
@@ -106,12 +141,10 @@ class TMainWindow {
   std::u16string Label2;                // the drawing file as shown: the search resolves against it
   THostProgram Host;                    // the host program and where it was found
   std::u16string Label3;                // the host program as shown
-  std::u16string LoadError;             // why the drawing file given at the start could not be read
   ImageSearchResult LastSearch;
-  std::unique_ptr<PictureCandidates> Candidates;  // the last search's missing pictures, if any
-  CandidateListView ListShown;                    // the list as shown, candidates included
+  std::unique_ptr<PictureCandidates> candidates_;  // the last search's missing pictures, if any
+  CandidateListView listShown_;                    // the list as shown, candidates included
 
- private:
   // What a view handler's result asks for: a redraw, or after a zoom the stretched picture now
   // and the redraw later. Returns whether the event was handled.
   bool Answer(const TInputResult& r);
@@ -124,7 +157,11 @@ class TMainWindow {
 
   WindowControls& ui_;
   const Keyboard& keyboard_;
+  const Clock& clock_;
+  DrawingLoad load_;
+  std::u16string loadedFile_;  // the file given at the start
   bool redrawPending_ = false;
+  bool closed_ = false;
   bool continuePending_ = false;  // a call of ContinueCandidateSearch is asked for
   double lastRedrawMs_ = 0;       // how long the last full redraw took
 };

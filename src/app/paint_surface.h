@@ -5,16 +5,9 @@
 #include <memory>
 
 #include "graphics/canvas.h"
+#include "graphics/raster.h"
 
 namespace vesk {
-
-// A block of w x h pixels with its top-left corner at (x, y).
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-};
 
 // A block of pixels kept off screen.
 class PaintBitmap {
@@ -42,6 +35,32 @@ class PaintSurface {
   // is left out.
   virtual void BlitScaled(const PaintBitmap& bitmap, const PixelRect& src,
                           const PixelRect& dst) = 0;
+};
+
+// The copies a RasterPaintSurface makes.
+class RasterBitmap final : public PaintBitmap {
+ public:
+  explicit RasterBitmap(std::unique_ptr<Raster> raster) : raster_(std::move(raster)) {}
+  int Width() const override { return raster_->Width(); }
+  int Height() const override { return raster_->Height(); }
+  PixelBlock Block() const { return raster_->Block(); }
+
+ private:
+  std::unique_ptr<Raster> raster_;
+};
+
+// A paint surface whose pixels lie in memory, 32 bits each: its copies are Rasters, and copies,
+// blits and stretches are the same pixel work on every system. A front end's surface gives its
+// canvas and the canvas's memory.
+class RasterPaintSurface : public PaintSurface {
+ public:
+  std::unique_ptr<PaintBitmap> Copy(int w, int h) override;
+  void Blit(const PaintBitmap& bitmap, int x, int y) override;
+  void BlitScaled(const PaintBitmap& bitmap, const PixelRect& src, const PixelRect& dst) override;
+
+ protected:
+  // The paint area's pixels, every drawing call before finished (on Windows, after GdiFlush).
+  virtual PixelBlock Memory() const = 0;
 };
 
 }  // namespace vesk

@@ -36,7 +36,9 @@ class WindowControls {
   virtual void PaintAreaChanged() = 0;
   // Asks for one call of the model's RunPendingRedraw once `delayMs` milliseconds have passed
   // and the events that wait then have been handled; asking again before that call starts the
-  // wait anew.
+  // wait anew. When the wait ends, the front end first brings the paint area's pixels (the
+  // stretched picture) to the screen, then calls RunPendingRedraw, which holds the event loop
+  // for the whole redraw.
   virtual void RedrawLater(int delayMs) = 0;
 
   // The window's outer rectangle in screen pixels.
@@ -63,7 +65,8 @@ class WindowControls {
   virtual bool ShowInFileManager(const std::u16string& windowsPath) = 0;
 
   virtual void Beep() = 0;
-  // A modal message box with an OK button.
+  // A modal message box with an OK button, the window's title as its caption. It may come during
+  // the model's Show, before the window has appeared: the window appears first, under the box.
   virtual void ShowMessage(std::u16string_view text) = 0;
   // Closes the window; its close handler follows.
   virtual void CloseWindow() = 0;

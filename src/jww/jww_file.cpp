@@ -59,20 +59,29 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
   return true;
 }
 
+JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
+                        JwwReadError& error) {
+  const std::optional<std::string> bytes = ReadRegularFile(path, kDrawingFileLimit);
+  if (!bytes) return JwwFileRead::kUnreadable;
+  if (!ReadJww(*bytes, jg, contents, error)) return JwwFileRead::kMalformed;
+  jg.ZumenFile = DrawingFileName(TextFromPath(path));
+  return JwwFileRead::kRead;
+}
+
 bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
                  std::string& message) {
-  const std::optional<std::string> bytes = ReadRegularFile(PathFromText(path), kDrawingFileLimit);
-  if (!bytes) {
-    message = ToUtf8(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
-    return false;
-  }
   JwwReadError error;
-  if (!ReadJww(*bytes, jg, contents, error)) {
-    message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
-    return false;
+  switch (ReadJwwFile(PathFromText(path), jg, contents, error)) {
+    case JwwFileRead::kRead:
+      return true;
+    case JwwFileRead::kUnreadable:
+      message = ToUtf8(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
+      return false;
+    case JwwFileRead::kMalformed:
+      message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
+      return false;
   }
-  jg.ZumenFile = DrawingFileName(path);
-  return true;
+  return false;
 }
 
 }  // namespace vesk

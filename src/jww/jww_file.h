@@ -49,9 +49,16 @@ struct JwwReadError {
 // when the bytes are not a drawing this reader understands; `error` then says why and where.
 bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error);
 
+enum class JwwFileRead { kRead, kUnreadable, kMalformed };
+
 // Reads the drawing file at `path`; the container's ZumenFile is its full Windows name (on other
-// systems through the Wine prefix's drives), or its full host path when no drive holds it. On
-// failure `message` names the file and, for a malformed drawing, the byte offset.
+// systems through the Wine prefix's drives), or its full host path when no drive holds it. A file
+// that cannot be opened, is not a regular file or is larger than 1 GB is kUnreadable; a malformed
+// one kMalformed, with `error` saying why and where.
+JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
+                        JwwReadError& error);
+// The same with the failure as a message that names the file and, for a malformed drawing, the
+// byte offset.
 bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
                  std::string& message);
 

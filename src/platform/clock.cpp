@@ -32,4 +32,10 @@ LocalDateTime SystemClock::Now() const {
   return LocalTimeOf(std::chrono::system_clock::to_time_t(now), static_cast<int>(millis.count()));
 }
 
+double SystemClock::SteadyMilliseconds() const {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace vesk

@@ -21,6 +21,8 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalDateTime Now() const = 0;
+  // Milliseconds from a fixed start that never goes back, for measuring how long work took.
+  virtual double SteadyMilliseconds() const = 0;
 };
 
 // The local calendar time of a moment given in seconds since 1970-01-01 UTC.
@@ -30,6 +32,7 @@ LocalDateTime LocalTimeOf(std::time_t seconds, int millisecond);
 class SystemClock final : public Clock {
  public:
   LocalDateTime Now() const override;
+  double SteadyMilliseconds() const override;
 };
 
 }  // namespace vesk

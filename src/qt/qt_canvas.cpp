@@ -12,11 +12,11 @@
 
 namespace vesk {
 
-namespace {
-
 QColor ToQColor(Color c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
+
+namespace {
 
 QRgb ToQRgb(Color c) {
   return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -130,55 +130,6 @@ Color QtCanvas::Pixel(int x, int y) const {
 
 QImage QtCanvas::CopyPixels(int x, int y, int w, int h) const {
   return image_.copy(x, y, w, h);
-}
-
-void QtCanvas::PutImage(int x, int y, const QImage& image) {
-  const QImage source =
-      image.format() == image_.format() ? image : image.convertToFormat(image_.format());
-  const QRect target = QRect(x, y, source.width(), source.height()).intersected(image_.rect());
-  if (target.isEmpty() || raster_.bits == nullptr) return;
-  const qsizetype rowBytes = qsizetype(target.width()) * 4;
-  for (int row = target.top(); row <= target.bottom(); ++row) {
-    const uchar* from = source.constScanLine(row - y) + qsizetype(target.left() - x) * 4;
-    std::memcpy(raster_.bits + row * raster_.stride + target.left(), from, rowBytes);
-  }
-}
-
-namespace {
-
-// The pixel of a block of n that covers pixel `offset` of its stretched copy of m pixels: the
-// one under that pixel's centre.
-int Nearest(int offset, int n, int m) {
-  return static_cast<int>(std::min<qint64>(n - 1, (2 * qint64(offset) + 1) * n / (2 * qint64(m))));
-}
-
-}  // namespace
-
-void QtCanvas::PutScaledImage(const QImage& image, const QRect& src, const QRect& dst) {
-  const QImage source =
-      image.format() == image_.format() ? image : image.convertToFormat(image_.format());
-  const QRect target = dst.intersected(image_.rect());
-  if (target.isEmpty() || src.isEmpty() || !source.rect().contains(src) || raster_.bits == nullptr)
-    return;
-  std::vector<int> columns(static_cast<std::size_t>(target.width()));
-  for (int i = 0; i < target.width(); ++i)
-    columns[i] = src.x() + Nearest(target.left() + i - dst.x(), src.width(), dst.width());
-  const qsizetype rowBytes = qsizetype(target.width()) * 4;
-  int previous = -1;
-  for (int row = target.top(); row <= target.bottom(); ++row) {
-    QRgb* const line = raster_.bits + row * raster_.stride;
-    QRgb* const to = line + target.left();
-    const int from = src.y() + Nearest(row - dst.y(), src.height(), dst.height());
-    // Rows stretched from the same row are copies of the first.
-    if (from == previous) {
-      std::memcpy(to, line - raster_.stride + target.left(), rowBytes);
-      continue;
-    }
-    const auto* pixels = reinterpret_cast<const QRgb*>(source.constScanLine(from));
-    for (std::size_t i = 0; i < columns.size(); ++i)
-      to[i] = pixels[columns[i]];
-    previous = from;
-  }
 }
 
 void QtCanvas::Prepare() {

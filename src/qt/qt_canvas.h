@@ -11,6 +11,9 @@
 
 namespace vesk {
 
+// The Qt colour of a 0x00BBGGRR colour.
+QColor ToQColor(Color c);
+
 class QtCanvas final : public HeldStateCanvas {
  public:
   // A width x height image, filled white.
@@ -26,13 +29,8 @@ class QtCanvas final : public HeldStateCanvas {
   Color Pixel(int x, int y) const;
   // A deep copy of a block of pixels.
   QImage CopyPixels(int x, int y, int w, int h) const;
-  // Puts an image's pixels unchanged with its top-left corner at (x, y),
-  // whatever the pen mode; what falls outside is left out.
-  void PutImage(int x, int y, const QImage& image);
-  // Stretches block `src` of an image over `dst`, each pixel taking the nearest one of the
-  // block, unchanged, whatever the pen mode; what falls outside is left out. Nothing when `src`
-  // does not lie inside the image.
-  void PutScaledImage(const QImage& image, const QRect& src, const QRect& dst);
+  // The image's pixels in memory, for plain copies that bypass the painter.
+  PixelBlock Block() const { return raster_; }
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;

@@ -1,4 +1,4 @@
-// The paint area's pixels in a QImage that the window shows; bitmaps are QImages too.
+// The paint area's pixels in a QImage that the window shows; its copies are plain rasters.
 #pragma once
 
 #include <QImage>
@@ -9,18 +9,7 @@
 
 namespace vesk {
 
-class QtBitmap final : public PaintBitmap {
- public:
-  explicit QtBitmap(QImage image) : image_(std::move(image)) {}
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
-  const QImage& Image() const { return image_; }
-
- private:
-  QImage image_;
-};
-
-class QtPaintSurface final : public PaintSurface {
+class QtPaintSurface final : public RasterPaintSurface {
  public:
   // width x height device pixels, white.
   QtPaintSurface(int width, int height);
@@ -30,12 +19,12 @@ class QtPaintSurface final : public PaintSurface {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   Canvas& Pixels() override { return *canvas_; }
-  std::unique_ptr<PaintBitmap> Copy(int w, int h) override;
-  void Blit(const PaintBitmap& bitmap, int x, int y) override;
-  void BlitScaled(const PaintBitmap& bitmap, const PixelRect& src, const PixelRect& dst) override;
 
   // The picture to show.
   const QImage& Image() const { return canvas_->Image(); }
+
+ protected:
+  PixelBlock Memory() const override { return canvas_->Block(); }
 
  private:
   int width_ = 0;

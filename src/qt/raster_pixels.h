@@ -9,15 +9,12 @@
 #include <span>
 #include <vector>
 
+#include "graphics/raster.h"
+
 namespace vesk {
 
-// A 32-bit image's pixels, `stride` pixels from one row to the next.
-struct RasterImage {
-  QRgb* bits = nullptr;
-  qsizetype stride = 0;
-  int width = 0;
-  int height = 0;
-};
+// A 32-bit image's pixels.
+using RasterImage = PixelBlock;
 
 // The largest image side that PaintThinLine takes: its 16.16 values then fit an int.
 inline constexpr int kMaxLineImageSide = 1 << 14;

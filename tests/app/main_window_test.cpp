@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ class Window : public ::testing::Test {
 TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   WriteDrawing();
   Show();
-  EXPECT_TRUE(window.FirstDrawFlag);
-  EXPECT_FALSE(window.OKflag);
+  EXPECT_TRUE(window.IsShown());
+  EXPECT_FALSE(window.OkPressed());
   EXPECT_EQ(controls.window.left, 50);
   EXPECT_EQ(controls.window.top, 50);
   EXPECT_EQ(controls.window.width, 480);
@@ -63,27 +64,50 @@ TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   EXPECT_EQ(window.Preview.View.DispW, 400);
   EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, 1.2);  // extents -100..200 x -100..100
   EXPECT_TRUE(Trace().empty());
-  EXPECT_EQ(window.RepBmp, nullptr);
+  EXPECT_EQ(window.BackBuffer(), nullptr);
 }
 
-// A drawing file given at the start is read whole; the label shows its own name, and one that
-// cannot be read leaves an empty drawing and says why.
-TEST_F(Window, OpensADrawingFile) {
+// A drawing file given at the start is read whole, whatever its name; the label shows its own
+// name. A file that cannot be read leaves an empty drawing, a label that says so (never "(新規)")
+// and a message box, the last step of the show, that names the file and the fault.
+TEST_F(Window, OpensADrawingFileAndSaysWhyAFileCannotBeRead) {
   testing::TestPrefix prefix;  // no drive holds the folder: the name is the host path
   const std::string drawing = test::ReadFixture("imgtest-packed.jww");
-  Write("plan.jww", drawing);
-  window.Show({FromUtf8(Path("plan.jww")), Path("vesk.dat"), nullptr});
-  EXPECT_EQ(controls.labels[WindowLabel::Label2], FromUtf8(Path("plan.jww")));
+  Write("plan.txt", drawing);
+  window.Show({FromUtf8(Path("plan.txt")), Path("vesk.dat"), nullptr});
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], FromUtf8(Path("plan.txt")));
   EXPECT_EQ(window.Preview.JG.EntTextN, 45);
   EXPECT_EQ(window.Preview.Drawing.pictures.size(), 2u);
-  EXPECT_TRUE(window.LoadError.empty());
+  EXPECT_TRUE(window.Load().ok());
+  EXPECT_EQ(window.LoadErrorText(), "");
+  EXPECT_EQ(controls.message, u"");
 
   Write("cut.jww", drawing.substr(0, 15000));
-  TMainWindow other{controls, keyboard, clock};
-  other.Show({FromUtf8(Path("cut.jww")), Path("vesk.dat"), nullptr});
-  EXPECT_EQ(other.Preview.JG.EntN, 0);
-  EXPECT_NE(ToUtf8(other.LoadError).find("cut.jww: byte "), std::string::npos);
-  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
+  const struct {
+    const char* file;
+    std::u16string reason;  // in the message box
+    std::string text;       // for standard error, after the file's name
+  } cases[] = {
+      {"cut.jww", u"図面ファイルが 14835 バイト目で壊れています（", ": byte 14835: "},
+      {"none.txt", u"ファイルがありません。", ": no such file"},
+      {"", u"ファイルではありません", ": not a file"},  // the folder itself
+  };
+  for (const auto& c : cases) {
+    FakeControls ui;
+    TMainWindow other{ui, keyboard, clock};
+    const std::u16string file = FromUtf8(Path(c.file));
+    other.Show({file, Path("vesk.dat"), nullptr});
+    EXPECT_EQ(other.Preview.JG.EntN, 0) << c.file;
+    EXPECT_EQ(ui.labels[WindowLabel::Label2], u"(読込失敗) " + file);
+    ASSERT_FALSE(ui.events.empty());
+    EXPECT_EQ(ui.events.back(), "message") << c.file;
+    EXPECT_NE(ui.message.find(u"\n" + file + u"\n"), std::u16string::npos) << c.file;
+    EXPECT_NE(ui.message.find(c.reason), std::u16string::npos) << ToUtf8(ui.message);
+    EXPECT_EQ(other.LoadErrorText().rfind(Path(c.file) + c.text, 0), 0u) << other.LoadErrorText();
+    // The window still works: a search finds nothing and says so.
+    other.Search();
+    EXPECT_EQ(ui.list, std::vector<std::u16string>{u"画像参照文字数：0"}) << c.file;
+  }
 }
 
 TEST_F(Window, IndicatedPointsForceTheGridWhichOkSavesAsOn) {
@@ -112,7 +136,7 @@ TEST_F(Window, CloseWithoutOkLeavesTheSettingsFile) {
   controls.window = {300, 300, 700, 700};
   window.Close();
   EXPECT_EQ(Read("vesk.dat"), "100\r\n");
-  EXPECT_FALSE(window.FirstDrawFlag);
+  EXPECT_FALSE(window.IsShown());
   window.Paint();
   EXPECT_TRUE(Trace().empty());
 }
@@ -125,7 +149,7 @@ TEST_F(Window, FirstPaintFitsAndDrawsThenPaintsOnlyCopyTheBackBuffer) {
   EXPECT_DOUBLE_EQ(window.Preview.View.DispScale, 1.2);  // extents -100..200 x -100..100
   const int onePass = DrawPasses();
   EXPECT_GT(onePass, 0);
-  ASSERT_NE(window.RepBmp, nullptr);
+  ASSERT_NE(window.BackBuffer(), nullptr);
   EXPECT_EQ(controls.surface.log, std::vector<std::string>{"COPY 400 300 #1"});
   EXPECT_EQ(controls.shown, 1);
   const std::size_t drawn = Trace().size();
@@ -207,7 +231,7 @@ TEST_F(Window, SearchRedrawsWithRingsThenFillsLabelsAndList) {
             (std::vector<std::u16string>{u"画像参照文字数：2",
                                          u"a-rather-long-picture-name.jpg　？", u"b.jpg　？"}));
   EXPECT_EQ(controls.scrollWidth, 32 * 7 + 8);
-  EXPECT_EQ(window.LastSearch.references.size(), 2u);
+  EXPECT_EQ(window.SearchResult().references.size(), 2u);
   std::size_t rings = 0;
   for (const TraceOp& op : controls.surface.canvas.Ops())
     rings += op.kind == TraceKind::Line && op.pen.color == 0x0000FF && op.pen.width == 3;
@@ -225,7 +249,7 @@ TEST_F(Window, ListLinesHaveTipsAndTheListCopiesToTheClipboard) {
                                u"", u"確認したパス：C:\\gone\\a.jpg\n理由：フォルダがありません",
                                u"理由：図面が保存されていないため、相対パスの場所が分かりません"}));
   window.CopyList();
-  EXPECT_EQ(controls.clipboard, window.LastSearch.CopyText());
+  EXPECT_EQ(controls.clipboard, window.SearchResult().CopyText());
   EXPECT_EQ(controls.clipboard.substr(0, controls.clipboard.find(u'\n')),
             u"ファイル名\t状態\t確認したパス\t理由");
 }
@@ -243,7 +267,7 @@ TEST_F(Window, CandidatesFillInAfterTheListAndTheMenuActsOnThem) {
   EXPECT_EQ(controls.list, (std::vector<std::u16string>{u"画像参照文字数：1", u"img\\a.jpg　×",
                                                         u"候補を検索中…（Escで中止）"}));
   EXPECT_EQ(controls.continueRequests, 1);
-  for (int slices = 0; slices < 100 && window.Candidates && !window.Candidates->Search().Done();
+  for (int slices = 0; slices < 100 && window.Candidates() && !window.Candidates()->Search().Done();
        ++slices) {
     window.ContinueCandidateSearch();
   }
@@ -271,7 +295,56 @@ TEST_F(Window, CandidatesFillInAfterTheListAndTheMenuActsOnThem) {
   window.Search();
   EXPECT_TRUE(window.KeyDown(kVkEscape, false, CursorZone::Elsewhere));
   EXPECT_EQ(controls.list.back(), u"候補の検索は中止で打ち切りました");
-  EXPECT_TRUE(window.Candidates->Search().Cuts().stopped);
+  EXPECT_TRUE(window.Candidates()->Search().Cuts().stopped);
+}
+
+TEST(WindowCommands, KeysGiveTheirCommand) {
+  using B = WindowButton;
+  using C = WindowCommand;
+  const struct {
+    int key;
+    bool alt;
+    bool ctrl;
+    B focused;
+    C want;
+  } cases[] = {
+      {kVkReturn, false, false, B::kNone, C::kOk},        // the default button
+      {kVkReturn, false, false, B::kOk, C::kOk},          //
+      {kVkReturn, false, false, B::kSearch, C::kSearch},  // the focused button
+      {kVkReturn, true, false, B::kNone, C::kNone},       //
+      {kVkS, true, false, B::kOk, C::kSearch},            // whatever has the focus
+      {kVkY, true, false, B::kSearch, C::kOk},            //
+      {kVkC, false, true, B::kNone, C::kCopyList},        //
+      {kVkS, false, false, B::kNone, C::kNone},           // a plain letter is the control's
+      {kVkC, true, false, B::kNone, C::kNone},            //
+      {kVkS, false, true, B::kNone, C::kNone},            //
+      {kVkS, true, true, B::kNone, C::kNone},             // AltGr
+      {kVkEscape, false, false, B::kNone, C::kNone},      //
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CommandOfKey(c.key, c.alt, c.ctrl, c.focused), c.want)
+        << c.key << " alt " << c.alt << " ctrl " << c.ctrl;
+}
+
+// Alt+S searches once and leaves the focus alone, so Enter then means ＯＫ; the close that
+// follows saves once however often the toolkit reports it.
+TEST_F(Window, CommandKeysSearchOkAndCopyAndTheCloseCountsOnce) {
+  WriteDrawing("ch 20 20 8 0 \"^@BMb.jpg\r\n");
+  Show();
+  window.Paint();
+  EXPECT_FALSE(window.CommandKey(kVkS, false, false, WindowButton::kNone));
+  EXPECT_TRUE(controls.list.empty());
+  EXPECT_TRUE(window.CommandKey(kVkS, true, false, WindowButton::kNone));
+  EXPECT_EQ(controls.list.size(), 2u);
+  EXPECT_TRUE(window.CommandKey(kVkC, false, true, WindowButton::kNone));
+  EXPECT_EQ(controls.clipboard, window.SearchResult().CopyText());
+  EXPECT_EQ(controls.closeRequests, 0);
+  EXPECT_TRUE(window.CommandKey(kVkReturn, false, false, WindowButton::kNone));
+  EXPECT_EQ(controls.closeRequests, 1);
+  window.Close();
+  std::remove(Path("vesk.dat").c_str());
+  window.Close();
+  EXPECT_EQ(Read("vesk.dat"), "");
 }
 
 // Without a .jww association the host program is Jw_win.exe beside the exchange file, and the
@@ -282,7 +355,7 @@ TEST_F(Window, HostProgramBesideTheExchangeFileWithoutTheRegistry) {
   prefix.Write("drive_c/jwbat/JWC_TEMP.TXT", "hq\r\nfile=\r\n 0 0 200 100\r\n");
   window.Show(
       {FromUtf8((prefix.DriveC() / "jwbat" / "JWC_TEMP.TXT").string()), Path("vesk.dat"), nullptr});
-  EXPECT_EQ(window.Host.path, u"C:\\jwbat\\Jw_win.exe");
+  EXPECT_EQ(window.HostProgram().path, u"C:\\jwbat\\Jw_win.exe");
   EXPECT_EQ(controls.labels[WindowLabel::Label3],
             u"C:\\jwbat\\Jw_win.exe（関連付けなし：交換ファイルのフォルダ）");
   window.Paint();
@@ -350,7 +423,7 @@ TEST_F(Window, BadInputNeverBreaksTheWindow) {
   // No exchange file, a settings file with a NaN grid, a paint area of no size, failing copies.
   Write("vesk.dat", "1\r\n1\r\n400\r\n400\r\n1\r\nnan\r\n100\r\n100\r\n");
   Show();
-  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
+  EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(読込失敗) " + FromUtf8(Path("JWC_TEMP.TXT")));
   controls.surface.failCopies = true;
   controls.surface.Resize(0, 0);
   window.Resize();
@@ -358,7 +431,7 @@ TEST_F(Window, BadInputNeverBreaksTheWindow) {
   controls.surface.Resize(200, 100);
   window.Paint();
   window.Paint();  // still no back buffer: fits and redraws again
-  EXPECT_EQ(window.RepBmp, nullptr);
+  EXPECT_EQ(window.BackBuffer(), nullptr);
   window.Search();
   EXPECT_EQ(controls.list, std::vector<std::u16string>{u"画像参照文字数：0"});
   window.OK();
@@ -395,7 +468,7 @@ TEST_F(Window, HostileSettingsStillOpenAndDraw) {
     for (const TraceOp& op : ui.surface.canvas.Ops())
       gridLines += op.kind == TraceKind::Line && op.pen.color == kGridColor;
     EXPECT_EQ(gridLines > 0, c.grid == 1) << c.name;
-    EXPECT_NE(w.RepBmp, nullptr) << c.name;
+    EXPECT_NE(w.BackBuffer(), nullptr) << c.name;
   }
 }
 
@@ -457,6 +530,7 @@ TEST_F(Window, ZoomRedrawWaitsForTheWheelOnlyAfterASlowRedraw) {
   window.Paint();
   window.MouseWheel(-1, 100, 100, true);
   EXPECT_EQ(controls.redrawDelayMs, 0);
+  controls.surface.clock = &clock;
   controls.surface.slowPixelsMs = static_cast<int>(kSlowRedrawMs) + 10;
   window.RunPendingRedraw();
   controls.surface.slowPixelsMs = 0;
@@ -509,7 +583,7 @@ TEST_F(Window, MiddleDragShowsTheSnapshotThenPans) {
   // The snapshot follows the mouse; the release redraws into a new back buffer.
   EXPECT_EQ(controls.surface.log,
             (std::vector<std::string>{"COPY 400 300 #2", "BLIT #2 20 -20", "COPY 400 300 #3"}));
-  EXPECT_EQ(window.WrkBmp, nullptr);
+  EXPECT_EQ(window.Snapshot(), nullptr);
   EXPECT_NEAR(WorldX(window.Preview.View, 80), x, 1e-9);
 }
 

@@ -30,49 +30,12 @@ TEST(QtCanvas, ClearViewOutsideLeavesWhatAFullClearLeaves) {
       c->Rectangle(0, 0, 10, 6);
     }
     ClearView(full, TgraAttribute(), 10, 6);
-    full.PutImage(o.x(), o.y(), snapshot);
-    part.PutImage(o.x(), o.y(), snapshot);
+    const PixelBlock pixels{reinterpret_cast<std::uint32_t*>(snapshot.bits()), 10, 10, 6};
+    BlitPixels(full.Block(), pixels, o.x(), o.y());
+    BlitPixels(part.Block(), pixels, o.x(), o.y());
     ClearViewOutside(part, TgraAttribute(), 10, 6, o.x(), o.y(), 10, 6);
     EXPECT_EQ(Picture(part, 10, 6, kWhite), Picture(full, 10, 6, kWhite)) << o.x() << "," << o.y();
     EXPECT_EQ(part.Image(), full.Image()) << o.x() << "," << o.y();
-  }
-}
-
-// A stretched block takes for each pixel the one under its centre; what leaves the canvas is cut
-// off, and a block that does not lie in the image draws nothing.
-TEST(QtCanvas, PutScaledImageTakesTheNearestPixel) {
-  const QRgb colours[] = {qRgb(1, 0, 0), qRgb(2, 0, 0), qRgb(3, 0, 0),
-                          qRgb(4, 0, 0), qRgb(5, 0, 0), qRgb(6, 0, 0)};
-  QImage image(3, 2, QImage::Format_RGB32);
-  for (int i = 0; i < 6; ++i)
-    image.setPixel(i % 3, i / 3, colours[i]);
-  // The canvas as rows of letters: A to F for the image's pixels, '.' for anything else.
-  const auto letters = [&colours](const QtCanvas& c) {
-    std::string s;
-    for (int y = 0; y < c.Image().height(); ++y) {
-      for (int x = 0; x < c.Image().width(); ++x) {
-        const QRgb* hit = std::find(std::begin(colours), std::end(colours), c.Image().pixel(x, y));
-        s += hit == std::end(colours) ? '.' : static_cast<char>('A' + (hit - colours));
-      }
-      s += '/';
-    }
-    return s;
-  };
-  const struct {
-    QSize canvas;
-    QRect src, dst;
-    std::string expected;
-  } cases[] = {
-      {{8, 4}, {0, 0, 3, 2}, {1, 1, 6, 2}, "......../.AABBCC./.DDEEFF./......../"},
-      {{3, 3}, {0, 0, 2, 2}, {0, 0, 3, 3}, "ABB/DEE/DEE/"},
-      {{3, 1}, {0, 0, 3, 2}, {0, 0, 2, 1}, "DF./"},
-      {{4, 3}, {0, 0, 3, 2}, {-2, -1, 6, 4}, "BBCC/EEFF/EEFF/"},
-      {{3, 2}, {1, 0, 3, 2}, {0, 0, 3, 2}, ".../.../"},
-  };
-  for (const auto& c : cases) {
-    QtCanvas canvas(c.canvas.width(), c.canvas.height());
-    canvas.PutScaledImage(image, c.src, c.dst);
-    EXPECT_EQ(letters(canvas), c.expected) << c.expected;
   }
 }
 

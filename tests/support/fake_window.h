@@ -2,15 +2,14 @@
 // model asked of them: the window model tested without a screen.
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/paint_surface.h"
 #include "app/window_controls.h"
+#include "fakes.h"
 #include "graphics/recording_canvas.h"
 
 namespace vesk::test {
@@ -39,7 +38,7 @@ class RecordingSurface final : public PaintSurface {
   int Width() const override { return w_; }
   int Height() const override { return h_; }
   Canvas& Pixels() override {
-    if (slowPixelsMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slowPixelsMs));
+    if (clock != nullptr) clock->steadyMs += slowPixelsMs;
     return canvas;
   }
   std::unique_ptr<PaintBitmap> Copy(int w, int h) override {
@@ -66,7 +65,9 @@ class RecordingSurface final : public PaintSurface {
   std::vector<std::string> log;
   int copies = 0;
   bool failCopies = false;
-  int slowPixelsMs = 0;  // each use of the canvas waits this long, as a slow redraw would
+  // Each use of the canvas moves `clock` on by slowPixelsMs, as a slow redraw would take time.
+  FixedClock* clock = nullptr;
+  int slowPixelsMs = 0;
 
  private:
   int w_;

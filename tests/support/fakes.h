@@ -11,6 +11,9 @@ class FixedClock final : public Clock {
  public:
   explicit FixedClock(LocalDateTime now = {2024, 3, 5, 14, 7, 9, 0, 2}) : now_(now) {}
   LocalDateTime Now() const override { return now_; }
+  double SteadyMilliseconds() const override { return steadyMs; }
+
+  double steadyMs = 0;  // moved on by the test
 
  private:
   LocalDateTime now_;

@@ -106,9 +106,9 @@ class Window : public ::testing::Test {
   void SearchAndWaitForCandidates() {
     QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
     const TMainWindow& m = window_.Model();
-    for (int waits = 0; waits < 500 && m.Candidates && !m.Candidates->Search().Done(); ++waits)
+    for (int waits = 0; waits < 500 && m.Candidates() && !m.Candidates()->Search().Done(); ++waits)
       QTest::qWait(20);
-    ASSERT_TRUE(!m.Candidates || m.Candidates->Search().Done());
+    ASSERT_TRUE(!m.Candidates() || m.Candidates()->Search().Done());
   }
   QStringList ListLines() {
     QStringList lines;
@@ -127,46 +127,63 @@ class Window : public ::testing::Test {
   QtMainWindow window_{keyboard_, clock_};
 };
 
-TEST_F(Window, ControlsHaveTheirCaptionsSizesAndTheHelpText) {
+QString Q(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor Colour(Color c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The window follows the form's table: captions, places and sizes, colours, font, help text.
+TEST_F(Window, ControlsFollowTheForm) {
   Open();
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Vesk－画像を探せ！"));
   EXPECT_EQ(window_.frameGeometry().size(), QSize(480, 480));
+  const QWidget* panel2 = Find<QWidget>("Panel2");
+  EXPECT_EQ(panel2->height(), form::kButtonStripHeight);
+  for (const form::ButtonForm& f : {form::kOkButton, form::kCancelButton, form::kSearchButton}) {
+    const auto* button = Find<QPushButton>(Q(f.name).toLatin1().constData());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), Q(f.caption));
+    EXPECT_EQ(button->isVisible(), f.shown) << button->objectName().toStdString();
+    EXPECT_EQ(button->width(), f.width);
+    if (f.rightAligned) {
+      EXPECT_EQ(button->geometry(), QRect(panel2->width() - f.left - f.width, f.top, f.width,
+                                          panel2->height() - 2 * f.top));
+    } else {
+      EXPECT_EQ(button->geometry(), QRect(f.left, f.top, f.width, f.height));
+    }
+  }
   const struct {
     const char* name;
     QString text;
-    QSize size;  // empty: not checked
-  } controls[] = {
-      {"Button1", QStringLiteral("ＯＫ (&Y)"), {85, 35}},
-      {"Button3", QStringLiteral("検索 (&S)"), {89, 37}},
-      {"Label1", QStringLiteral("図面ファイル名："), {}},
-      {"Label2", QStringLiteral("C:\\jww\\sample\\example.jww"), {}},
-      {"Label4", QStringLiteral("---"), {}},
-      {"Label5", QStringLiteral("---"), {}},
-      {"LabelM", QString(), {}},
-      {"LabelN", QString(), {}},
+  } labels[] = {
+      {"Label1", Q(form::kFileCaption)},
+      {"Label2", QStringLiteral("C:\\jww\\sample\\example.jww")},
+      {"Label4", QStringLiteral("---")},
+      {"Label5", QStringLiteral("---")},
+      {"LabelM", QString()},
+      {"LabelN", QString()},
   };
-  for (const auto& c : controls) {
-    const QWidget* w = Find<QWidget>(c.name);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Text(w), c.text) << c.name;
-    if (!c.size.isEmpty()) {
-      EXPECT_EQ(w->size(), c.size) << c.name;
-    }
-  }
-  EXPECT_TRUE(Find<QPushButton>("Button2")->isHidden());
-  EXPECT_EQ(Find<QWidget>("Panel2")->height(), 41);
-  EXPECT_EQ(Find<QWidget>("Panel5")->height(), 88);
-  EXPECT_EQ(Find<QWidget>("LabelM")->height(), 16);
-  const QPushButton* search = Find<QPushButton>("Button3");
-  EXPECT_EQ(search->geometry().right(), Find<QWidget>("Panel2")->width() - 3);
+  for (const auto& c : labels)
+    EXPECT_EQ(Find<QLabel>(c.name)->text(), c.text) << c.name;
+  EXPECT_EQ(Find<QLabel>("Label3")->pos(),
+            QPoint(form::kInfoLabelIndent, 2 * form::kInfoLabelStep));
+  EXPECT_EQ(Find<QWidget>("Panel5")->height(), form::kInfoPanelHeight);
+  EXPECT_EQ(Find<QWidget>("LabelM")->height(), form::kStripLabelHeight);
+  EXPECT_EQ(Find<QSplitter>("Splitter1")->handleWidth(), form::kSplitterWidth);
   EXPECT_EQ(window_.Panel3Width(), 185);
   EXPECT_EQ(window_.Panel4Height(), 200);
+  EXPECT_EQ(Find<QWidget>("Panel1")->palette().color(QPalette::Window), Colour(form::kWindowColor));
+  EXPECT_EQ(Find<QWidget>("Panel5")->palette().color(QPalette::Window), Colour(form::kInfoColor));
   const auto* memo = Find<QPlainTextEdit>("Memo1");
   EXPECT_TRUE(memo->isReadOnly());
-  EXPECT_EQ(memo->document()->blockCount(), 16);
-  EXPECT_EQ(memo->document()->findBlockByNumber(9).text(),
-            QStringLiteral("　　　　　　画像同梱には失敗しますので要注意。"));
-  EXPECT_EQ(Find<QListWidget>("ListBox1")->font().pixelSize(), 13);
+  EXPECT_EQ(memo->palette().color(QPalette::Base), Colour(form::kHelpColor));
+  ASSERT_EQ(memo->document()->blockCount(), static_cast<int>(std::size(form::kHelpLines)));
+  for (int i = 0; i < memo->document()->blockCount(); ++i)
+    EXPECT_EQ(memo->document()->findBlockByNumber(i).text(), Q(form::kHelpLines[i]));
+  EXPECT_EQ(Find<QListWidget>("ListBox1")->font().pixelSize(), form::kFontHeight);
   EXPECT_EQ(QFontInfo(memo->font()).family(), QStringLiteral("IPAPGothic"));
 }
 
@@ -180,12 +197,28 @@ TEST_F(Window, EnterPressesOkAndTheSplittersMoveThePanels) {
   EXPECT_NEAR(p4h, 230, 2);
   QTest::keyClick(Find<QListWidget>("ListBox1"), Qt::Key_Return);
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_TRUE(window_.Model().OKflag);
+  EXPECT_TRUE(window_.Model().OkPressed());
   // The example's indicated points turned the grid on; it is saved on.
   EXPECT_EQ(folder_.Read("vesk.dat"),
             "\xEF\xBB\xBF"
             "50\r\n50\r\n480\r\n480\r\n1\r\n10\r\n" +
                 std::to_string(p3w) + "\r\n" + std::to_string(p4h) + "\r\n");
+}
+
+// Alt+S clicks 検索 without taking the focus, so Enter afterwards is ＯＫ, not a second search.
+TEST_F(Window, AltSSearchesWithoutTakingTheFocusAndEnterThenMeansOk) {
+  UseExampleHost();
+  Open();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  auto* list = Find<QListWidget>("ListBox1");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(ListLines().size(), 6);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_TRUE(window_.Model().OkPressed());
 }
 
 TEST_F(Window, ClosingWithoutOkSavesNothing) {
@@ -294,6 +327,23 @@ TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
       QStringList{QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。")});
   boxes_.clear();
   EXPECT_EQ(ListLines().value(0), QStringLiteral("画像参照文字数：5"));
+}
+
+// A drawing that cannot be read is told in a box over the shown window, never hidden behind an
+// empty preview that looks like a new drawing.
+TEST_F(Window, ABrokenDrawingIsToldInABoxOverTheWindow) {
+  folder_.Write("cut.jww", "JwwData.");
+  const QString file = QString::fromStdString(folder_.Path("cut.jww"));
+  bool shownUnderTheBox = false;
+  QTimer::singleShot(0, [&] { shownUnderTheBox = window_.isVisible(); });
+  window_.Start({file.toStdU16String(), folder_.Path("vesk.dat"), nullptr});
+  ASSERT_EQ(boxes_.size(), 1);
+  EXPECT_TRUE(boxes_[0].contains(file + "\n\n図面ファイルが 8 バイト目で壊れています"))
+      << boxes_[0].toStdString();
+  boxes_.clear();
+  EXPECT_TRUE(shownUnderTheBox);
+  EXPECT_EQ(Find<QLabel>("Label2")->text(), QStringLiteral("(読込失敗) ") + file);
+  EXPECT_EQ(window_.Model().LoadErrorText().rfind(folder_.Path("cut.jww") + ": byte 8: ", 0), 0u);
 }
 
 // Run with QT_SCALE_FACTOR=2: the paint area draws in device pixels.
@@ -428,7 +478,7 @@ TEST_F(WindowView, MiddleDragShowsTheSnapshotFollowingTheMouseThenPans) {
 
   SendMouse(box_, QEvent::MouseButtonRelease, {90, 50}, Qt::MiddleButton, Qt::NoButton);
   ExpectNear(Under({90, 50}), pressed, "the pressed point under the release");
-  EXPECT_EQ(window_.Model().WrkBmp, nullptr);
+  EXPECT_EQ(window_.Model().Snapshot(), nullptr);
 }
 
 TEST_F(WindowView, TwoButtonClickCentresDragZoomsAndThePreviousViewToggles) {
@@ -467,9 +517,10 @@ TEST_F(WindowView, ListDoubleClickCentresOnTheRedRing) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
   QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
   const TMainWindow& m = window_.Model();
-  ExpectNear(Centre(),
-             HitRingPoint(m.Preview.JG, m.Preview.Hits.SearchHits[m.LastSearch.references[1].hit]),
-             "the second reference's ring");
+  ExpectNear(
+      Centre(),
+      HitRingPoint(m.Preview.JG, m.Preview.Hits.SearchHits[m.SearchResult().references[1].hit]),
+      "the second reference's ring");
 }
 
 TEST_F(WindowView, LeftClickShowsThePickSquareUntilTheNextRepaint) {
@@ -479,8 +530,10 @@ TEST_F(WindowView, LeftClickShowsThePickSquareUntilTheNextRepaint) {
   const QPointF at = QPointF(px + 2, py - 1) / ratio_;
   SendMouse(box_, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
   SendMouse(box_, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-  ASSERT_NE(window_.Model().RepBmp, nullptr);
-  const QImage back = static_cast<const QtBitmap&>(*window_.Model().RepBmp).Image();
+  ASSERT_NE(window_.Model().BackBuffer(), nullptr);
+  const PixelBlock b = static_cast<const RasterBitmap&>(*window_.Model().BackBuffer()).Block();
+  const QImage back(reinterpret_cast<const uchar*>(b.bits), b.width, b.height, b.stride * 4,
+                    QImage::Format_RGB32);
 
   // On the screen, and only there: every pixel apart from the back buffer lies on the square.
   const QImage shown = box_->grab().toImage().convertToFormat(back.format());

@@ -2,11 +2,9 @@
 
 #include <cstdio>
 #include <iostream>
-#include <system_error>
 
-#include "jww/jww_file.h"
+#include "app/drawing_load.h"
 #include "platform/executable_path.h"
-#include "platform/utf8.h"
 
 namespace vesk::cli {
 
@@ -51,46 +49,25 @@ bool ReadStandardInput(std::string& bytes) {
 }  // namespace
 
 bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
+  JwwContents contents;
+  JwwContents& into = drawing ? *drawing : contents;
+  DrawingLoad load;
+  std::string name;
   if (IsStandardStream(path)) {
     std::string bytes;
     if (!ReadStandardInput(bytes)) {
       std::cerr << "vesk-cli: cannot read standard input\n";
       return false;
     }
-    if (HasJwwSignature(bytes)) {
-      JwwContents contents;
-      JwwReadError jwwError;
-      if (ReadJww(bytes, jg, drawing ? *drawing : contents, jwwError)) return true;
-      std::cerr << "vesk-cli: standard input: byte " << jwwError.offset << ": " << jwwError.what
-                << '\n';
-      return false;
-    }
-    if (!jg.ReadTempBytes(bytes)) {
-      std::cerr << "vesk-cli: standard input: not valid text in its encoding\n";
-      return false;
-    }
-    return true;
+    load = LoadDrawingBytes(bytes, jg, into);
+    name = "standard input";
+  } else {
+    load = LoadDrawing(path, jg, into);
+    name = ArgFromPath(path);
   }
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (!fs::is_regular_file(status)) {
-    std::cerr << "vesk-cli: " << ArgFromPath(path)
-              << (fs::exists(status) ? ": not a file\n" : ": no such file\n");
-    return false;
-  }
-  if (IsJwwFile(path)) {
-    JwwContents contents;
-    std::string message;
-    if (ReadJwwFile(TextFromPath(path), jg, drawing ? *drawing : contents, message)) return true;
-    std::cerr << "vesk-cli: " << message << '\n';
-    return false;
-  }
-  if (!jg.ReadTempFile(path)) {
-    std::cerr << "vesk-cli: " << ArgFromPath(path)
-              << ": cannot be read (no access, or not valid text in its encoding)\n";
-    return false;
-  }
-  return true;
+  if (load.ok()) return true;
+  std::cerr << "vesk-cli: " << LoadProblemText(load, name) << '\n';
+  return false;
 }
 
 }  // namespace vesk::cli

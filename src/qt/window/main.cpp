@@ -5,9 +5,10 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
-#include "app/settings_file.h"
+#include "app/window_start.h"
 #include "platform/clock.h"
 #include "platform/executable_path.h"
 #include "platform/registry.h"
@@ -19,29 +20,25 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
-void PrintHelp(std::ostream& out) {
-  out << "usage: vesk [FILE]\n"
-         "\n"
-         "Shows the selection that Jw_cad wrote for an external transformation, and\n"
-         "lists the pictures its texts reference (press 検索 (S)).\n"
-         "\n"
-         "  FILE        the exchange file; by default JWC_TEMP.TXT beside this program.\n"
-         "              A Jw_cad drawing (.jww) shows the whole drawing.\n"
-         "  --help, -h  this text\n"
-         "\n"
-         "The window's layout and grid are kept in vesk.dat beside this program, or in\n"
-         "the user's configuration folder when the program's folder is not writable.\n"
-         "Holding Escape cuts a long redraw short (on X11 and Windows).\n";
+std::vector<std::u16string> Arguments(const QStringList& list) {
+  std::vector<std::u16string> args;
+  for (const QString& arg : list)
+    args.push_back(arg.toStdU16String());
+  return args;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      PrintHelp(std::cout);
-      return 0;
-    }
+  const std::filesystem::path exe = vesk::ExecutablePath();
+  // The help needs no display: asked for before the toolkit starts.
+  QStringList raw;
+  for (int i = 1; i < argc; ++i)
+    raw << QString::fromLocal8Bit(argv[i]);
+  const vesk::WindowLaunch early = vesk::LaunchFromArguments(Arguments(raw), exe, {});
+  if (early.action == vesk::WindowLaunch::Action::kHelp) {
+    std::cout << vesk::ToUtf8(early.text);
+    return early.exitCode;
   }
 #ifndef _WIN32
   // Without a display Qt would abort with a message about plugins; say what is missing instead.
@@ -58,27 +55,21 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("vesk");
   // Qt has taken its own options (-platform ...); what is left is ours.
-  const QStringList args = QApplication::arguments().mid(1);
-  if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith('-'))) {
-    std::cerr << "vesk: unexpected argument '" << args.back().toStdString() << "'\n\n";
-    PrintHelp(std::cerr);
-    return kExitUsage;
+  vesk::WindowLaunch launch = vesk::LaunchFromArguments(
+      Arguments(QApplication::arguments().mid(1)), exe,
+      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String());
+  if (launch.action != vesk::WindowLaunch::Action::kOpen) {
+    std::cerr << "vesk: " << vesk::ToUtf8(launch.text);
+    return launch.exitCode;
   }
-
-  const std::filesystem::path exe = vesk::ExecutablePath();
-  vesk::WindowStart start;
-  start.exchangeFile =
-      args.isEmpty() ? (exe.parent_path() / "JWC_TEMP.TXT").u16string() : args[0].toStdU16String();
-  start.settingsFile = vesk::SettingsFileFor(
-      exe, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String());
   const std::unique_ptr<vesk::ClassesRoot> classes = vesk::OpenClassesRoot();
-  start.classes = classes.get();
+  launch.start.classes = classes.get();
 
   const std::unique_ptr<vesk::Keyboard> keyboard = vesk::OpenEscapeReader();
   const vesk::SystemClock clock;
   vesk::QtMainWindow window(*keyboard, clock);
-  window.Start(start);
-  if (!window.Model().LoadError.empty())
-    std::cerr << "vesk: " << vesk::ToUtf8(window.Model().LoadError) << '\n';
+  window.Start(launch.start);
+  const std::string loadError = window.Model().LoadErrorText();
+  if (!loadError.empty()) std::cerr << "vesk: " << loadError << '\n';
   return QApplication::exec();
 }

@@ -19,43 +19,34 @@
 #include <QWheelEvent>
 
 #include "platform/file_manager.h"
+#include "qt/qt_canvas.h"
 
 namespace vesk {
 
 namespace {
 
-const QColor kMoneyGreen(192, 220, 192);
-const QColor kMemoColor(187, 235, 244);
-
-constexpr const char16_t* kHelpLines[] = {
-    u"◇[検索]をクリックして下さい。",
-    u"◇マークは文字基準点に付けられます。",
-    u"◆画像同梱用の一時作成フォルダは、最新のものを見に行く為、",
-    u"　Jw_cadを複数起動している場合には正常にチェック出来ません。",
-    u"◇一覧の画像ファイル名の右横",
-    u"　「？」・・・図面が新規状態で相対パス表記の場合。",
-    u"　「○」・・・画像ファイルが見つかりました。",
-    u"　「×」・・・画像ファイルが見つかりません。",
-    u"　「※」・・・ネットワーク共用フォルダを直接参照しています。",
-    u"　　　　　　画像同梱には失敗しますので要注意。",
-    u"　",
-    u"◆ブロック図形内のものは処理出来ませんので",
-    u"　御注意下さい。",
-    u"　ブロック編集内で行う場合には、本ソフトを",
-    u"　Jw_cadのインストール・フォルダに配置して",
-    u"　実行を行う必要がある場合があります。",
-};
-
 QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* Panel(const char* name, QWidget* parent, const QColor& color) {
+QPushButton* Button(const form::ButtonForm& f, QWidget* parent) {
+  auto* button = new QPushButton(ToQString(f.caption), parent);
+  button->setObjectName(ToQString(f.name));
+  const int height = f.height > 0 ? f.height : form::kButtonStripHeight - 2 * f.top;
+  button->setFixedSize(f.width, height);
+  if (!f.shown) {
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->hide();
+  }
+  return button;
+}
+
+QWidget* Panel(const char* name, QWidget* parent, Color color) {
   auto* panel = new QWidget(parent);
   panel->setObjectName(name);
   panel->setAutoFillBackground(true);
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, color);
+  palette.setColor(QPalette::Window, ToQColor(color));
   panel->setPalette(palette);
   return panel;
 }
@@ -70,7 +61,7 @@ QVBoxLayout* Column(QWidget* panel) {
 QLabel* StripLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->setFixedHeight(16);
+  label->setFixedHeight(form::kStripLabelHeight);
   label->setAlignment(Qt::AlignCenter);
   return label;
 }
@@ -80,10 +71,10 @@ QLabel* StripLabel(const char* name, QWidget* parent) {
 QtMainWindow::QtMainWindow(const Keyboard& keyboard, const Clock& clock)
     : model_(*this, keyboard, clock) {
   setObjectName("Form1");
-  setWindowTitle(ToQString(kAppTitle));
-  // A Japanese face with a character height of 13 pixels, for every control.
+  setWindowTitle(ToQString(form::kTitle));
+  // A Japanese face at the form's character height, for every control.
   QFont font(QStringLiteral("IPAPGothic"));
-  font.setPixelSize(13);
+  font.setPixelSize(form::kFontHeight);
   setFont(font);
   BuildControls();
   paintBox_->SetPaintHandler([this] {
@@ -106,49 +97,46 @@ QtMainWindow::~QtMainWindow() {
 
 void QtMainWindow::BuildControls() {
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kMoneyGreen);
+  palette.setColor(QPalette::Window, ToQColor(form::kWindowColor));
   setPalette(palette);
   setAutoFillBackground(true);
   QVBoxLayout* root = Column(this);
 
-  QWidget* panel1 = Panel("Panel1", this, kMoneyGreen);
+  QWidget* panel1 = Panel("Panel1", this, form::kWindowColor);
   QVBoxLayout* panel1Layout = Column(panel1);
   splitter1_ = new QSplitter(Qt::Horizontal, panel1);
   splitter1_->setObjectName("Splitter1");
-  splitter1_->setHandleWidth(3);
+  splitter1_->setHandleWidth(form::kSplitterWidth);
   splitter1_->setChildrenCollapsible(false);
   paintBox_ = new PaintBox(splitter1_);
-  QWidget* panel3 = Panel("Panel3", splitter1_, kMoneyGreen);
+  QWidget* panel3 = Panel("Panel3", splitter1_, form::kWindowColor);
   panel3_ = panel3;
   panel3->setMinimumWidth(1);
   QVBoxLayout* panel3Layout = Column(panel3);
   splitter2_ = new QSplitter(Qt::Vertical, panel3);
   splitter2_->setObjectName("Splitter2");
-  splitter2_->setHandleWidth(3);
+  splitter2_->setHandleWidth(form::kSplitterWidth);
   splitter2_->setChildrenCollapsible(false);
-  QWidget* panel4 = Panel("Panel4", splitter2_, kMoneyGreen);
+  QWidget* panel4 = Panel("Panel4", splitter2_, form::kWindowColor);
   QVBoxLayout* panel4Layout = Column(panel4);
-  QWidget* panel5 = Panel("Panel5", panel4, Qt::white);
-  panel5->setFixedHeight(88);
-  auto* label1 = new QLabel(QStringLiteral("図面ファイル名："), panel5);
+  QWidget* panel5 = Panel("Panel5", panel4, form::kInfoColor);
+  panel5->setFixedHeight(form::kInfoPanelHeight);
+  auto* label1 = new QLabel(ToQString(form::kFileCaption), panel5);
   label1->setObjectName("Label1");
   label1->move(0, 0);
   const char* names[] = {"Label2", "Label3", "Label4", "Label5"};
   for (int i = 0; i < 4; ++i) {
     labels_[i] = new QLabel(panel5);
     labels_[i]->setObjectName(names[i]);
-    labels_[i]->move(8, 16 * (i + 1));
+    labels_[i]->move(form::kInfoLabelIndent, form::kInfoLabelStep * (i + 1));
   }
   listBox1_ = new QListWidget(panel4);
   listBox1_->setObjectName("ListBox1");
   listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // Ctrl+C anywhere in the window, and the list's context menu, copy the whole list.
-  auto* copyList = new QAction(QStringLiteral("一覧をコピー(&C)"), this);
+  // The list's context menu copies the whole list, as Ctrl+C does anywhere in the window.
+  auto* copyList = new QAction(ToQString(form::kCopyListCaption), this);
   copyList->setObjectName("CopyList");
-  copyList->setShortcut(QKeySequence::Copy);
-  copyList->setShortcutContext(Qt::WindowShortcut);
   connect(copyList, &QAction::triggered, this, [this] { model_.CopyList(); });
-  addAction(copyList);
   listBox1_->setContextMenuPolicy(Qt::ActionsContextMenu);
   listBox1_->addAction(copyList);
   // The candidate of the line under the menu: its folder opened, or its path copied.
@@ -172,10 +160,10 @@ void QtMainWindow::BuildControls() {
   memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo1->setFocusPolicy(Qt::ClickFocus);
   QPalette memoPalette = memo1->palette();
-  memoPalette.setColor(QPalette::Base, kMemoColor);
+  memoPalette.setColor(QPalette::Base, ToQColor(form::kHelpColor));
   memo1->setPalette(memoPalette);
   QStringList help;
-  for (const char16_t* line : kHelpLines)
+  for (const std::u16string_view line : form::kHelpLines)
     help << ToQString(line);
   memo1->setPlainText(help.join('\n'));
   splitter2_->setStretchFactor(0, 0);
@@ -189,23 +177,18 @@ void QtMainWindow::BuildControls() {
   panel1Layout->addWidget(splitter1_);
   panel1Layout->addWidget(labels_[4]);
 
-  QWidget* panel2 = Panel("Panel2", this, kMoneyGreen);
-  panel2->setFixedHeight(41);
+  QWidget* panel2 = Panel("Panel2", this, form::kWindowColor);
+  panel2->setFixedHeight(form::kButtonStripHeight);
+  // The buttons that are not right-aligned stand at their places; the right-aligned one keeps its
+  // margin on every side.
+  button1_ = Button(form::kOkButton, panel2);
+  button1_->move(form::kOkButton.left, form::kOkButton.top);
+  QPushButton* button2 = Button(form::kCancelButton, panel2);
+  button2->move(form::kCancelButton.left, form::kCancelButton.top);
+  button3_ = Button(form::kSearchButton, panel2);
   auto* panel2Layout = new QHBoxLayout(panel2);
-  panel2Layout->setContentsMargins(4, 2, 2, 2);
-  panel2Layout->setSpacing(0);
-  button1_ = new QPushButton(QStringLiteral("ＯＫ (&Y)"), panel2);
-  button1_->setObjectName("Button1");
-  button1_->setFixedSize(85, 35);
-  auto* button2 = new QPushButton(QStringLiteral("キャンセル (&N)"), panel2);
-  button2->setObjectName("Button2");
-  button2->setFixedSize(130, 35);
-  button2->setFocusPolicy(Qt::ClickFocus);
-  button2->hide();
-  button3_ = new QPushButton(QStringLiteral("検索 (&S)"), panel2);
-  button3_->setObjectName("Button3");
-  button3_->setFixedSize(89, 37);
-  panel2Layout->addWidget(button1_, 0, Qt::AlignBottom);
+  const int margin = form::kSearchButton.left;
+  panel2Layout->setContentsMargins(margin, margin, margin, margin);
   panel2Layout->addStretch(1);
   panel2Layout->addWidget(button3_);
   connect(button1_, &QPushButton::clicked, this, [this] { model_.OK(); });
@@ -314,6 +297,8 @@ void QtMainWindow::Beep() {
 }
 
 void QtMainWindow::ShowMessage(std::u16string_view text) {
+  // A message of the first show stands over the window, not on its own.
+  if (!isVisible()) show();
   QMessageBox box(QMessageBox::NoIcon, windowTitle(), ToQString(text), QMessageBox::Ok, this);
   box.exec();
 }
@@ -322,16 +307,24 @@ void QtMainWindow::CloseWindow() {
   close();
 }
 
-bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == paintBox_ && PaintBoxEvent(event)) return true;
-  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-      static_cast<QWidget*>(watched)->window() != this) {
-    return false;
-  }
-  return KeyPress(*static_cast<QKeyEvent*>(event));
-}
-
 namespace {
+
+// The Windows virtual key code of the window's command keys; 0 for the others.
+int CommandVirtualKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kVkReturn;
+    case Qt::Key_C:
+      return kVkC;
+    case Qt::Key_S:
+      return kVkS;
+    case Qt::Key_Y:
+      return kVkY;
+    default:
+      return 0;
+  }
+}
 
 // The Windows virtual key code of the keys the view reacts to; 0 for the others.
 int VirtualKey(int key) {
@@ -382,14 +375,42 @@ int ButtonBits(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys) {
 
 }  // namespace
 
-bool QtMainWindow::KeyPress(const QKeyEvent& event) {
-  const int key = event.key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    // Enter presses the focused button, or else the default button ＯＫ.
-    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    (focused != nullptr && focused->window() == this ? focused : button1_)->click();
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == paintBox_ && PaintBoxEvent(event)) return true;
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType() ||
+      static_cast<QWidget*>(watched)->window() != this) {
+    return false;
+  }
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (type == QEvent::ShortcutOverride) {
+    // The window's command keys come as key presses, never as the buttons' own shortcuts, which
+    // would move the focus to the button.
+    if (CommandOfKey(CommandVirtualKey(key), key.modifiers() & Qt::AltModifier,
+                     key.modifiers() & Qt::ControlModifier,
+                     FocusedButton()) == WindowCommand::kNone) {
+      return false;
+    }
+    event->accept();
     return true;
   }
+  return KeyPress(key);
+}
+
+WindowButton QtMainWindow::FocusedButton() const {
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused == button1_) return WindowButton::kOk;
+  if (focused == button3_) return WindowButton::kSearch;
+  return WindowButton::kNone;
+}
+
+bool QtMainWindow::KeyPress(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (model_.CommandKey(CommandVirtualKey(event), modifiers & Qt::AltModifier,
+                        modifiers & Qt::ControlModifier, FocusedButton())) {
+    return true;
+  }
+  const int key = event.key();
   const int vk = VirtualKey(key);
   if (vk == 0) return false;
   const QPoint cursor = QCursor::pos();
@@ -442,10 +463,7 @@ void QtMainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {
-  if (!closed_) {
-    closed_ = true;
-    model_.Close();
-  }
+  model_.Close();
   event->accept();
 }
 

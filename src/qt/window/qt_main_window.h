@@ -58,6 +58,8 @@ class QtMainWindow final : public QWidget, public WindowControls {
   // Translations of the paint area's mouse events and of the keys into model calls.
   bool PaintBoxEvent(QEvent* event);
   bool KeyPress(const QKeyEvent& event);
+  // The button that has the keyboard focus, if one has.
+  WindowButton FocusedButton() const;
   // The paint-area pixel (device pixels) of a position in the paint box's own coordinates.
   QPoint DevicePixel(QPointF position) const;
 
@@ -74,7 +76,6 @@ class QtMainWindow final : public QWidget, public WindowControls {
   QPushButton* button3_ = nullptr;
   QLabel* labels_[6] = {};
   std::optional<QSize> outerSize_;
-  bool closed_ = false;
 };
 
 }  // namespace vesk

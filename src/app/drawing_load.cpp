@@ -1,0 +1,124 @@
+#include "app/drawing_load.h"
+
+#include <system_error>
+
+#include "platform/regular_file.h"
+#include "platform/utf8.h"
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+DrawingLoad Read(bool drawingFile) {
+  DrawingLoad load;
+  load.drawingFile = drawingFile;
+  return load;
+}
+
+DrawingLoad Failed(LoadProblem problem, bool drawingFile) {
+  DrawingLoad load;
+  load.problem = problem;
+  load.drawingFile = drawingFile;
+  return load;
+}
+
+DrawingLoad Broken(const JwwReadError& error) {
+  DrawingLoad load = Failed(LoadProblem::kBrokenDrawing, true);
+  load.offset = error.offset;
+  load.what = error.what;
+  return load;
+}
+
+}  // namespace
+
+DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return Failed(LoadProblem::kNoSuchFile, false);
+  if (!fs::is_regular_file(status)) return Failed(LoadProblem::kNotAFile, false);
+  if (IsJwwFile(path)) {
+    JwwReadError jwwError;
+    switch (ReadJwwFile(path, jg, drawing, jwwError)) {
+      case JwwFileRead::kRead:
+        return Read(true);
+      case JwwFileRead::kUnreadable:
+        return Failed(LoadProblem::kUnreadable, true);
+      case JwwFileRead::kMalformed:
+        return Broken(jwwError);
+    }
+  }
+  // A file that cannot be opened reads as no text: tell the two apart for the message.
+  if (jg.ReadTempFile(path)) return {};
+  return Failed(RegularFile(path).is_open() ? LoadProblem::kNotText : LoadProblem::kUnreadable,
+                false);
+}
+
+DrawingLoad LoadDrawingBytes(std::string_view bytes, TJGdata& jg, JwwContents& drawing) {
+  if (HasJwwSignature(bytes)) {
+    JwwReadError error;
+    if (!ReadJww(bytes, jg, drawing, error)) return Broken(error);
+    return Read(true);
+  }
+  if (!jg.ReadTempBytes(bytes)) return Failed(LoadProblem::kNotText, false);
+  return {};
+}
+
+std::string LoadProblemText(const DrawingLoad& load, std::string_view name) {
+  std::string text(name);
+  switch (load.problem) {
+    case LoadProblem::kNone:
+      break;
+    case LoadProblem::kNoSuchFile:
+      text += ": no such file";
+      break;
+    case LoadProblem::kNotAFile:
+      text += ": not a file";
+      break;
+    case LoadProblem::kUnreadable:
+      text += load.drawingFile ? ": cannot be read (no access, or larger than 1 GB)"
+                               : ": cannot be read (no access)";
+      break;
+    case LoadProblem::kNotText:
+      text += ": cannot be read (not valid text in its encoding)";
+      break;
+    case LoadProblem::kBrokenDrawing:
+      text += ": byte " + std::to_string(load.offset) + ": " + load.what;
+      break;
+  }
+  return text;
+}
+
+std::u16string LoadProblemMessage(const DrawingLoad& load, std::u16string_view name) {
+  std::u16string reason;
+  switch (load.problem) {
+    case LoadProblem::kNone:
+      return {};
+    case LoadProblem::kNoSuchFile:
+      reason = u"ファイルがありません。";
+      break;
+    case LoadProblem::kNotAFile:
+      reason = u"ファイルではありません（フォルダなど）。";
+      break;
+    case LoadProblem::kUnreadable:
+      reason = load.drawingFile ? u"読み取れません（アクセス権がないか、1 GB を超えています）。"
+                                : u"読み取れません（アクセス権がありません）。";
+      break;
+    case LoadProblem::kNotText:
+      reason = u"テキストとして読めません（文字コードが正しくありません）。";
+      break;
+    case LoadProblem::kBrokenDrawing:
+      reason = u"図面ファイルが " + FromUtf8(std::to_string(load.offset)) +
+               u" バイト目で壊れています（" + FromUtf8(load.what) + u"）。";
+      break;
+  }
+  return u"図面を読み込めませんでした。\n\n" + std::u16string(name) + u"\n\n" + reason +
+         u"\nプレビューと一覧は空のままです。";
+}
+
+std::u16string LoadProblemLabel(std::u16string_view name) {
+  return u"(読込失敗) " + std::u16string(name);
+}
+
+}  // namespace vesk
