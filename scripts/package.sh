@@ -3,9 +3,14 @@
 # under /usr. With --check (as root) it then installs the package with apt-get, runs the
 # installed programs on the bundled example, and removes the package again.
 # Usage: scripts/package.sh [--check]
+#        scripts/package.sh --windows [--check]   the zip for Windows users instead (see below)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+if [ "${1:-}" = --windows ]; then
+  shift
+  exec scripts/package-windows.sh "$@"
+fi
 cmake --preset package >/dev/null
 cmake --build --preset package -j "$(nproc)"
 (cd build/package && cpack -G DEB >/dev/null)
@@ -21,14 +26,17 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "./$deb" >/dev/null
 trap 'apt-get remove -y -qq vesk >/dev/null' EXIT
 example=/usr/share/vesk/examples/JWC_TEMP.TXT
-for file in /usr/bin/vesk /usr/bin/vesk-cli /usr/bin/vesk-jwcad /usr/share/vesk/jwcad/wine/VESK.BAT \
-  /usr/share/vesk/jwcad/windows/VESK.BAT "$example"; do
+bats=/usr/share/vesk/jwcad
+for file in /usr/bin/vesk /usr/bin/vesk-cli /usr/bin/vesk-jwcad $bats/{wine,windows}/VESK{,ALL}.BAT \
+  "$example"; do
   [ -f "$file" ] || { echo "package check: $file was not installed" >&2; exit 1; }
 done
-grep -aq 'start "" /unix "/usr/bin/vesk-jwcad"' /usr/share/vesk/jwcad/wine/VESK.BAT || {
-  echo "package check: the installed VESK.BAT does not start /usr/bin/vesk-jwcad" >&2
-  exit 1
-}
+for bat in $bats/wine/VESK{,ALL}.BAT; do
+  grep -aq 'start "" /unix "/usr/bin/vesk-jwcad"' "$bat" || {
+    echo "package check: the installed $bat does not start /usr/bin/vesk-jwcad" >&2
+    exit 1
+  }
+done
 echo "== /usr/bin/vesk --help"
 (cd / && env -u DISPLAY /usr/bin/vesk --help)
 echo "== /usr/bin/vesk-cli list $example"

@@ -1,15 +1,21 @@
-@REM #jww
-@REM #cd
-@REM #hc 画像参照を調べる範囲を選択してください
-@REM #e
+@REM Vesk 画像参照チェック（範囲選択）
 @echo off
-REM Vesk for Jw_cad on Windows: keep this BAT beside Vesk.exe, which reads the selection from
-REM JWC_TEMP.TXT in its own folder.
-REM Jw_cad reads a line whose first 10 bytes hold a "#" as a control line; those are:
-REM   jww  this BAT is an external transformation of Jw_cad for Windows;
-REM   cd   run it in its own folder, and write the selection to JWC_TEMP.TXT beside it;
-REM   hc   the prompt while the user selects the range whose picture references Vesk lists;
-REM   e    the end of the control lines.
-REM Vesk only reads JWC_TEMP.TXT. It still begins with "hq" when this BAT ends, so Jw_cad leaves
-REM the drawing as it was.
+REM #jww
+REM #cd
+REM #hf
+REM #h1
+REM #hc 画像参照を調べる範囲を選択してください
+REM #g1
+REM #gn
+REM #zs
+REM #zz
+REM #zw
+REM #zc
+REM #e
+REM Vesk for Jw_cad on Windows: lists the pictures that the selected range references. Keep this
+REM BAT beside Vesk.exe; Jw_cad writes the selection to JWC_TEMP.TXT beside it.
+REM The control lines above ask for the drawing's file name (hf), a range (h1, with the prompt
+REM hc), every layer group (g1) and the layer names, paper size, attributes, widths and text
+REM anchors (gn zs zz zw zc). Vesk only reads JWC_TEMP.TXT: it still begins with "hq" when this
+REM BAT ends, so Jw_cad leaves the drawing as it was.
 start "" /wait "%~dp0Vesk.exe"

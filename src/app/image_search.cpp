@@ -22,7 +22,7 @@ std::vector<std::u16string> ImageSearchResult::Lines() const {
 std::vector<std::u16string> ImageSearchResult::Tips() const {
   std::vector<std::u16string> tips;
   tips.reserve(references.size() + 1);
-  tips.emplace_back();
+  tips.push_back(headerTip);
   for (const ListedReference& listed : references) {
     const TImageResolution& r = listed.resolution;
     std::u16string tip;
@@ -63,9 +63,15 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
   SearchStrings(jg, preview.Hits);
 
   ImageSearchResult result;
-  result.autoSaveDir = ReadAutoSaveDir(FolderPart(hostProgram) + u"jw_win.jwf");
-  result.autoSaveDirFound = FolderExists(result.autoSaveDir);
-  result.packFolder = NewestPackFolder(result.autoSaveDir, preview.TheClock());
+  if (hostProgram.empty()) {
+    // The host's settings file would otherwise be looked for in the current folder.
+    result.autoSaveDir = kUnknownAutoSaveDir;
+    result.headerTip = kHostNotFoundNote;
+  } else {
+    result.autoSaveDir = ReadAutoSaveDir(FolderPart(hostProgram) + u"jw_win.jwf");
+    result.autoSaveDirFound = FolderExists(result.autoSaveDir);
+    result.packFolder = NewestPackFolder(result.autoSaveDir, preview.TheClock());
+  }
   TPackingFolder pack =
       PackingFolder(hostProgram, result.autoSaveDir, result.autoSaveDirFound, result.packFolder);
   for (const JwwPicture& picture : preview.Drawing.pictures)

@@ -18,18 +18,22 @@ struct ListedReference {
   TImageResolution resolution;
 };
 
+// The auto-save folder label when the host program, and so its settings, is unknown.
+inline constexpr std::u16string_view kUnknownAutoSaveDir = u"（Jw_cadが見つからないため不明）";
+
 struct ImageSearchResult {
   std::u16string autoSaveDir;     // the auto-save folder label
   bool autoSaveDirFound = false;  // false: the user is told that the folder does not exist
   std::u16string packFolder;      // the packing folder label: today's newest, or empty
   std::u16string header;          // "画像参照文字数：" and the count of the drawing pass
+  std::u16string headerTip;       // the header's tooltip: why packed pictures cannot be checked
   std::vector<ListedReference> references;  // one per text hit, in hit order
   int widest = 20;  // TextLen of the longest reference line, at least 20: the scroll width
 
   // The result list as the list box holds it: the header, then every reference line.
   std::vector<std::u16string> Lines() const;
-  // The tooltip of every line of Lines(): empty for the header; for a reference the path that was
-  // tested and, when the picture is not there, why.
+  // The tooltip of every line of Lines(): headerTip for the header; for a reference the path that
+  // was tested and, when the picture is not there, why.
   std::vector<std::u16string> Tips() const;
   // The whole list for the clipboard: a header row, then one row per reference with its name,
   // mark, tested path and reason, the cells separated by tabs, each row ending in a line feed.

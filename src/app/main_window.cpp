@@ -81,7 +81,8 @@ void TMainWindow::Show(const WindowStart& start) {
   load_ = LoadDrawing(PathFromText(start.exchangeFile), Preview.JG, Preview.Drawing);
   ui_.SetList({}, {}, 0);
   Label2 = DrawingLabel(Preview.JG);
-  Host = LocateHostProgram(start.classes, start.exchangeFile, HostPathText(ExecutableFolder()));
+  Host =
+      LocateHostProgram(MachineHostClues(start.classes, start.exchangeFile, Preview.JG.ZumenFile));
   Label3 = HostProgramLabel(Host);
   // The search resolves against Label2 as the drawing holds it; a file that could not be read is
   // shown as such, never as a new drawing.
@@ -171,7 +172,9 @@ void TMainWindow::Search() {
   LastSearch = SearchImageReferences(
       Preview, [this] { DrawView(); }, Label2, Host.path);
   ui_.SetLabel(WindowLabel::Label4, LastSearch.autoSaveDir);
-  if (!LastSearch.autoSaveDirFound) {
+  // Without a host program there is no auto-save folder to miss: the labels and the list header
+  // say so instead of a message at every search.
+  if (Host.source != HostSource::kNone && !LastSearch.autoSaveDirFound) {
     ui_.Beep();
     ui_.ShowMessage(kMissingAutoSaveDirMessage);
   }

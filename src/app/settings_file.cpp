@@ -20,7 +20,8 @@ std::filesystem::path SettingsPathFor(const std::filesystem::path& exePath) {
 std::filesystem::path SettingsFileFor(const std::filesystem::path& exePath,
                                       const std::filesystem::path& userFolder) {
   std::filesystem::path beside = SettingsPathFor(exePath);
-  if (userFolder.empty() || FolderWritable(exePath.parent_path())) return beside;
+  const std::filesystem::path folder = exePath.parent_path();
+  if (userFolder.empty() || (FolderWritable(folder) && !SystemProgramFolder(folder))) return beside;
   std::error_code error;
   std::filesystem::create_directories(userFolder, error);
   return userFolder / beside.filename();

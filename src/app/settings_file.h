@@ -21,9 +21,10 @@ struct TSettings {
 // The executable's path with its extension replaced by ".dat".
 std::filesystem::path SettingsPathFor(const std::filesystem::path& exePath);
 
-// Where the window keeps its settings: beside the executable when its folder is writable;
-// otherwise (an installed program) the file of the same name in the user's configuration folder,
-// which is made when missing. Without a user folder, beside the executable all the same.
+// Where the window keeps its settings: beside the executable when its folder is writable and not
+// one that the system's packages own (/usr/bin); otherwise (an installed program) the file of the
+// same name in the user's configuration folder, which is made when missing. Without a user
+// folder, beside the executable all the same.
 std::filesystem::path SettingsFileFor(const std::filesystem::path& exePath,
                                       const std::filesystem::path& userFolder);
 

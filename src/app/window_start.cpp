@@ -19,7 +19,8 @@ std::u16string HelpText(const std::filesystem::path& exePath) {
          u"  --help, -h  this text\n"
          u"\n"
          u"The window's layout and grid are kept in vesk.dat beside this program, or in\n"
-         u"the user's configuration folder when the program's folder is not writable.\n"
+         u"the user's configuration folder when the program is installed (under /usr or\n"
+         u"/opt) or its folder is not writable.\n"
          u"Holding Escape cuts a long redraw short (on X11 and Windows).\n";
 }
 

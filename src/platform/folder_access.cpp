@@ -1,5 +1,6 @@
 #include "platform/folder_access.h"
 
+#include <iterator>
 #include <system_error>
 
 #ifdef _WIN32
@@ -23,6 +24,22 @@ bool FolderWritable(const std::filesystem::path& folder) {
   return true;
 #else
   return access(folder.c_str(), W_OK | X_OK) == 0;
+#endif
+}
+
+bool SystemProgramFolder(const std::filesystem::path& folder) {
+#ifdef _WIN32
+  static_cast<void>(folder);
+  return false;
+#else
+  const std::filesystem::path normal = folder.lexically_normal();
+  if (!normal.is_absolute()) return false;
+  const auto first = std::next(normal.begin());
+  if (first == normal.end()) return false;
+  for (const char* root : {"usr", "opt", "bin", "sbin", "snap"}) {
+    if (*first == root) return true;
+  }
+  return false;
 #endif
 }
 

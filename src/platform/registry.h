@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vesk {
 
@@ -18,5 +19,12 @@ class ClassesRoot {
 
 // The machine's root: the Windows registry, or elsewhere the registry files of the Wine prefix.
 std::unique_ptr<ClassesRoot> OpenClassesRoot();
+
+// The key under HKEY_CURRENT_USER where the host keeps its own settings.
+inline constexpr std::u16string_view kHostSettingsKey = u"Software\\Jw_cad\\jw_win";
+
+// The string values of the host's settings key, in the order the registry lists them; empty when
+// the key is missing. The Windows registry, or elsewhere the Wine prefix's user.reg.
+std::vector<std::u16string> HostSettingsValues();
 
 }  // namespace vesk

@@ -96,6 +96,38 @@ std::optional<std::u16string> ClassesPath(std::u16string_view keyPath) {
   return folded.substr(kClassesKey.size() + 1);
 }
 
+// Calls onLine with every line after the header "WINE REGISTRY Version 2", without its line end;
+// a file with another header gives no lines.
+template <typename OnLine>
+void WalkRegistry(std::string_view regText, OnLine&& onLine) {
+  const std::u16string text = FromUtf8(regText);
+  bool first = true;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(u'\n', start);
+    if (end == std::u16string::npos) end = text.size();
+    std::u16string_view line = std::u16string_view(text).substr(start, end - start);
+    start = end + 1;
+    if (line.ends_with(u'\r')) line.remove_suffix(1);
+    if (first) {
+      if (line.starts_with(u'\xFEFF')) line.remove_prefix(1);
+      if (line != u"WINE REGISTRY Version 2") return;
+      first = false;
+      continue;
+    }
+    onLine(line);
+  }
+}
+
+// The string of a value's data: "text" or str(2):"text" (an expandable string); nothing for
+// other types.
+std::optional<std::u16string> StringData(std::u16string_view data) {
+  if (data.starts_with(u"str(2):")) data.remove_prefix(7);
+  if (!data.starts_with(u'"')) return std::nullopt;
+  std::size_t pos = 1;
+  return Unescape(data, pos, u'"');
+}
+
 }  // namespace
 
 WineClassesRoot::WineClassesRoot(const std::filesystem::path& prefix)
@@ -114,42 +146,54 @@ std::optional<std::u16string> WineClassesRoot::DefaultValue(std::u16string_view 
 
 WineClassesRoot::Keys WineClassesRoot::ParseClasses(std::string_view regText) {
   Keys keys;
-  const std::u16string text = FromUtf8(regText);
   std::optional<std::u16string>* current = nullptr;
-  bool first = true;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(u'\n', start);
-    if (end == std::u16string::npos) end = text.size();
-    std::u16string_view line = std::u16string_view(text).substr(start, end - start);
-    start = end + 1;
-    if (line.ends_with(u'\r')) line.remove_suffix(1);
-    if (first) {
-      if (line.starts_with(u'\xFEFF')) line.remove_prefix(1);
-      if (line != u"WINE REGISTRY Version 2") return {};
-      first = false;
-      continue;
-    }
+  WalkRegistry(regText, [&](std::u16string_view line) {
     std::size_t pos = 1;
     if (line.starts_with(u'[')) {
       current = nullptr;
       const std::optional<std::u16string> name = Unescape(line, pos, u']');
-      if (!name) continue;
+      if (!name) return;
       if (std::optional<std::u16string> path = ClassesPath(*name)) current = &keys[*path];
     } else if (current != nullptr && line.starts_with(u"@=")) {
-      std::u16string_view data = line.substr(2);
-      if (data.starts_with(u"str(2):")) data.remove_prefix(7);
-      if (!data.starts_with(u'"')) continue;
-      pos = 1;
-      if (std::optional<std::u16string> value = Unescape(data, pos, u'"'))
+      if (std::optional<std::u16string> value = StringData(line.substr(2)))
         *current = std::move(value);
     }
-  }
+  });
   return keys;
+}
+
+std::vector<std::u16string> KeyStringValues(std::string_view regText, std::u16string_view key) {
+  std::vector<std::u16string> values;
+  const std::u16string wanted = Folded(key);
+  bool inKey = false;
+  WalkRegistry(regText, [&](std::u16string_view line) {
+    std::size_t pos = 1;
+    if (line.starts_with(u'[')) {
+      const std::optional<std::u16string> name = Unescape(line, pos, u']');
+      inKey = name && Folded(*name) == wanted;
+      return;
+    }
+    if (!inKey) return;
+    if (line.starts_with(u"@=")) {
+      pos = 1;
+    } else if (!line.starts_with(u'"') || !Unescape(line, pos, u'"') ||
+               !line.substr(pos).starts_with(u'=')) {
+      return;
+    }
+    if (std::optional<std::u16string> value = StringData(line.substr(pos + 1)))
+      values.push_back(std::move(*value));
+  });
+  return values;
 }
 
 std::unique_ptr<ClassesRoot> OpenClassesRoot() {
   return std::make_unique<WineClassesRoot>(WinePrefix());
+}
+
+std::vector<std::u16string> HostSettingsValues() {
+  const std::filesystem::path prefix = WinePrefix();
+  if (prefix.empty()) return {};
+  return KeyStringValues(ReadBytes(prefix / "user.reg"), kHostSettingsKey);
 }
 
 }  // namespace vesk

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/registry.h"
 
@@ -32,6 +33,10 @@ class WineClassesRoot final : public ClassesRoot {
   Keys machine_;
   Keys user_;
 };
+
+// The string values of one key (a path below the file's root, such as "Software\\Jw_cad\\jw_win",
+// in any letter case) in the text of a registry file, in file order; empty when it is missing.
+std::vector<std::u16string> KeyStringValues(std::string_view regText, std::u16string_view key);
 
 }  // namespace vesk
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "data/text_helpers.h"
+#include "platform/executable_path.h"
 #include "platform/file_system.h"
+#include "platform/process_chain.h"
 #include "platform/text_file.h"
 
 namespace vesk {
@@ -29,6 +31,36 @@ std::u16string DateText(const LocalDateTime& now) {
   return std::u16string(digits, digits + 8);
 }
 
+// Where the host is installed when nobody chose another folder.
+constexpr std::u16string_view kUsualHostFolders[] = {
+    u"C:\\jww\\", u"C:\\Program Files (x86)\\jwcad\\", u"C:\\Program Files\\jwcad\\"};
+
+bool EndsWithExe(std::u16string_view path) {
+  return path.size() >= 4 && UpperText(path.substr(path.size() - 4)) == u".EXE";
+}
+
+// "X:\..." : a path that does not depend on a current folder.
+bool IsAbsoluteWindowsPath(std::u16string_view path) {
+  return TextPart(path, 1, 2) == u":\\";
+}
+
+// Whether the path names the host program: its file name is Jw_win.exe, in any letter case.
+bool IsHostProgram(std::u16string_view path) {
+  const std::size_t slash = path.find_last_of(u"\\/");
+  const std::u16string_view name =
+      slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+  return UpperText(name) == UpperText(kHostProgramName);
+}
+
+// The program the registry names for opening ".JWW" drawings; empty when none is found.
+std::u16string RegisteredHostProgram(const ClassesRoot& classes,
+                                     const std::function<bool(const std::u16string&)>& exists) {
+  const std::u16string type = classes.DefaultValue(u".JWW").value_or(u"");
+  if (type.empty()) return {};
+  return HostProgramFromCommand(
+      classes.DefaultValue(type + u"\\shell\\open\\command").value_or(u""), exists);
+}
+
 }  // namespace
 
 std::u16string FolderPart(std::u16string_view path) {
@@ -37,34 +69,51 @@ std::u16string FolderPart(std::u16string_view path) {
                                            : std::u16string(path.substr(0, last + 1));
 }
 
-std::u16string HostProgramFromCommand(std::u16string_view command) {
+std::u16string HostProgramFromCommand(std::u16string_view command,
+                                      const std::function<bool(const std::u16string&)>& exists) {
   if (command.starts_with(u'"')) {
     const std::size_t close = command.find(u'"', 1);
     if (close != std::u16string_view::npos) return std::u16string(command.substr(1, close - 1));
     command.remove_prefix(1);
   }
+  for (std::size_t end = command.size(); end != 0 && end != std::u16string_view::npos;
+       end = command.rfind(u' ', end - 1)) {
+    const std::u16string part(command.substr(0, end));
+    if (EndsWithExe(part) && exists(part)) return part;
+  }
   return std::u16string(command.substr(0, command.find(u' ')));
 }
 
-std::u16string FindHostProgram(const ClassesRoot& classes) {
-  const std::u16string type = classes.DefaultValue(u".JWW").value_or(u"");
-  if (type.empty()) return {};
-  return HostProgramFromCommand(
-      classes.DefaultValue(type + u"\\shell\\open\\command").value_or(u""));
-}
-
-THostProgram LocateHostProgram(const ClassesRoot* classes, const std::u16string& exchangeFile,
-                               const std::u16string& executableFolder) {
-  if (std::u16string path = classes ? FindHostProgram(*classes) : std::u16string(); !path.empty()) {
+THostProgram LocateHostProgram(const THostClues& clues) {
+  const auto exists = [](const std::u16string& path) { return FileExists(path); };
+  if (std::u16string path =
+          clues.classes ? RegisteredHostProgram(*clues.classes, exists) : std::u16string();
+      !path.empty()) {
     return {std::move(path), HostSource::kRegistry};
   }
-  const std::u16string exchange = WindowsFileName(exchangeFile);
-  const std::u16string executable = WindowsFileName(executableFolder);
-  const std::pair<std::u16string, HostSource> folders[] = {
+  for (const std::u16string& value : clues.settingsValues) {
+    const std::u16string named(Trim(value));
+    if (!IsAbsoluteWindowsPath(named)) continue;
+    if (IsHostProgram(named) && FileExists(named)) return {named, HostSource::kHostSettings};
+    if (std::u16string path = AddPathDelimiter(named) + std::u16string(kHostProgramName);
+        FileExists(path)) {
+      return {std::move(path), HostSource::kHostSettings};
+    }
+  }
+  for (const std::u16string& program : clues.ancestors) {
+    if (IsHostProgram(program)) return {program, HostSource::kParentProcess};
+  }
+  const std::u16string exchange = WindowsFileName(clues.exchangeFile);
+  const std::u16string executable = WindowsFileName(clues.executableFolder);
+  std::vector<std::pair<std::u16string, HostSource>> folders = {
       {exchange.empty() ? exchange : FolderPart(exchange), HostSource::kExchangeFolder},
+      {IsAbsoluteWindowsPath(clues.drawingFile) ? FolderPart(clues.drawingFile) : u"",
+       HostSource::kDrawingFolder},
       {executable.empty() ? executable : AddPathDelimiter(executable),
        HostSource::kExecutableFolder},
   };
+  for (const std::u16string_view usual : kUsualHostFolders)
+    folders.emplace_back(usual, HostSource::kUsualFolder);
   for (const auto& [folder, source] : folders) {
     std::u16string path = folder + std::u16string(kHostProgramName);
     if (!folder.empty() && FileExists(path)) return {std::move(path), source};
@@ -72,15 +121,38 @@ THostProgram LocateHostProgram(const ClassesRoot* classes, const std::u16string&
   return {};
 }
 
+THostClues MachineHostClues(const ClassesRoot* classes, std::u16string exchangeFile,
+                            std::u16string drawingFile) {
+  THostClues clues;
+  clues.classes = classes;
+  clues.settingsValues = HostSettingsValues();
+  clues.ancestors = AncestorPrograms();
+  clues.exchangeFile = std::move(exchangeFile);
+  clues.drawingFile = std::move(drawingFile);
+  clues.executableFolder = HostPathText(ExecutableFolder());
+  return clues;
+}
+
 std::u16string HostProgramLabel(const THostProgram& host) {
   switch (host.source) {
+    case HostSource::kNone:
+      return u"（Jw_cadが見つかりません：同梱画像は確認できません）";
+    case HostSource::kRegistry:
+      return host.path;
+    case HostSource::kHostSettings:
+      return host.path + u"（関連付けなし：Jw_cadの設定）";
+    case HostSource::kParentProcess:
+      return host.path + u"（関連付けなし：起動元のJw_cad）";
     case HostSource::kExchangeFolder:
       return host.path + u"（関連付けなし：交換ファイルのフォルダ）";
+    case HostSource::kDrawingFolder:
+      return host.path + u"（関連付けなし：図面のフォルダ）";
     case HostSource::kExecutableFolder:
       return host.path + u"（関連付けなし：本プログラムのフォルダ）";
-    default:
-      return host.path;
+    case HostSource::kUsualFolder:
+      return host.path + u"（関連付けなし：既定のインストール先）";
   }
+  return host.path;
 }
 
 std::u16string ReadAutoSaveDir(const std::u16string& settingsFile) {

@@ -3,14 +3,11 @@
 // logical fonts).
 #pragma once
 
-#include <windows.h>
-// <windows.h> renames TextOut to TextOutA or TextOutW; here it is the canvas operation.
-#undef TextOut
-
 #include <cstdint>
 #include <vector>
 
 #include "graphics/held_state_canvas.h"
+#include "win32/windows_api.h"
 
 namespace vesk {
 
@@ -28,6 +25,14 @@ class GdiCanvas final : public HeldStateCanvas {
   Color Pixel(int x, int y) const;
   // Every pixel, row by row from the top.
   std::vector<Color> Pixels() const;
+  // The device context that holds the picture, for copying it to a screen.
+  HDC Dc() const { return dc_; }
+  // The picture's pixels as 0x00RRGGBB, top row first, Width() to a row; GDI's queued drawing is
+  // finished first.
+  std::uint32_t* Bits() {
+    GdiFlush();
+    return bits_;
+  }
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;

@@ -23,6 +23,14 @@ void AddText(TJGdata& jg, std::u16string st) {
   jg.AppendEnt(4, jg.EntText, jg.EntTextN).st = std::move(st);
 }
 
+// The host program that the prefix's registry names.
+std::u16string RegisteredHost() {
+  const auto classes = OpenClassesRoot();
+  THostClues clues;
+  clues.classes = classes.get();
+  return LocateHostProgram(clues).path;
+}
+
 TEST(SearchImageReferences, ReadsTheHostFoldersAndListsTextHits) {
   TestPrefix prefix;
   testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
@@ -50,7 +58,7 @@ TEST(SearchImageReferences, ReadsTheHostFoldersAndListsTextHits) {
         keywordSetBeforeRedraw = jg.b_keyw == kImageRefMarker && jg.b_chA;
         jg.b_out1 = 2;
       },
-      DrawingLabel(jg), FindHostProgram(*OpenClassesRoot()));
+      DrawingLabel(jg), RegisteredHost());
   EXPECT_TRUE(keywordSetBeforeRedraw);
   EXPECT_EQ(result.autoSaveDir, u"C:\\jww\\tmp\\");
   EXPECT_TRUE(result.autoSaveDirFound);
@@ -78,12 +86,14 @@ TEST(SearchImageReferences, WithoutHostOrAutoSaveFolder) {
   TJGdata& jg = preview.JG;
   const auto count = [&jg] { jg.b_out1 = CountKeywordTexts(jg); };
 
+  // No host program: no settings file is looked for, and the header's tooltip says what that means.
   ImageSearchResult result = SearchImageReferences(preview, count, DrawingLabel(jg), u"");
   EXPECT_EQ(DrawingLabel(jg), kNewDrawingLabel);
-  EXPECT_EQ(result.autoSaveDir, u"");
+  EXPECT_EQ(result.autoSaveDir, kUnknownAutoSaveDir);
   EXPECT_FALSE(result.autoSaveDirFound);
   EXPECT_EQ(result.packFolder, u"");
   EXPECT_EQ(result.Lines(), std::vector<std::u16string>{u"画像参照文字数：0"});
+  EXPECT_EQ(result.Tips(), std::vector<std::u16string>{std::u16string(kHostNotFoundNote)});
   EXPECT_EQ(result.widest, 20);
 
   // A settings file that names a folder that does not exist: the search goes on and packed
@@ -109,7 +119,7 @@ TEST(SearchImageReferences, HostExchangeFiles) {
   prefix.Write("drive_c/work/img/pic_abs.bmp");
   prefix.Write("drive_c/work/img/sub/pic_rel.bmp");
   prefix.Write("drive_c/work/img/imgtest～分離画像/C__work_img_pic_abs_bmp.bmp");
-  const std::u16string host = FindHostProgram(*OpenClassesRoot());
+  const std::u16string host = RegisteredHost();
   ASSERT_EQ(host, u"C:\\JWW\\Jw_win.exe");
 
   using K = RefKind;
@@ -162,6 +172,41 @@ TEST(SearchImageReferences, HostExchangeFiles) {
       EXPECT_EQ(r.ringY, hit.y);
       EXPECT_EQ(r.width, 100);
     }
+  }
+}
+
+// What Jw_cad wrote for a drawing with pictures in three layer groups, with the control lines of
+// the two BATs: a range over every layer group, and the whole drawing, both give all four
+// references; with the drawing's file name the relative ones resolve beside it, without it they
+// cannot be located.
+TEST(SearchImageReferences, EveryLayerGroupAndTheFileNameFromTheBatsControlLines) {
+  TestPrefix prefix;
+  prefix.Write("drive_c/work/img/pic_abs.bmp");
+  prefix.Write("drive_c/work/img/pic_grp1.bmp");
+  prefix.Write("drive_c/work/img/sub/pic_rel.bmp");
+  const struct {
+    const char* file;
+    const char16_t* relative;  // the mark of both relative names
+    const char16_t* second;    // the mark of sub\pic_g2rel.bmp
+  } cases[] = {
+      {"imgtest-groups.B0.txt", u"？", u"？"},
+      {"imgtest-groups.XH4.txt", u"？", u"？"},
+      {"imgtest-groups.HF.txt", u"○", u"×"},
+  };
+  for (const auto& c : cases) {
+    const FixedClock clock(Jan31st2024());
+    TPreview preview(clock);
+    TJGdata& jg = preview.JG;
+    ASSERT_TRUE(
+        jg.OpenTempFile(FromUtf8(std::string(VESK_FIXTURES_DIR "/control-lines/") + c.file)));
+    const ImageSearchResult result = SearchImageReferences(
+        preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, DrawingLabel(jg), u"");
+    EXPECT_EQ(result.Lines(),
+              (std::vector<std::u16string>{u"画像参照文字数：4", u"C:\\work\\img\\pic_abs.bmp　○",
+                                           u"sub\\pic_rel.bmp　" + std::u16string(c.relative),
+                                           u"C:\\work\\img\\pic_grp1.bmp　○",
+                                           u"sub\\pic_g2rel.bmp　" + std::u16string(c.second)}))
+        << c.file;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "../support/fakes.h"
 #include "../support/temp_folder.h"
 #include "platform/utf8.h"
+#include "search/image_list.h"
 
 namespace vesk {
 namespace {
@@ -55,7 +57,8 @@ TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   EXPECT_EQ(controls.p3w, 185);
   EXPECT_EQ(controls.p4h, 200);
   EXPECT_EQ(controls.labels[WindowLabel::Label2], u"(新規)");
-  EXPECT_EQ(controls.labels[WindowLabel::Label3], u"");
+  EXPECT_EQ(controls.labels[WindowLabel::Label3],
+            u"（Jw_cadが見つかりません：同梱画像は確認できません）");
   EXPECT_EQ(controls.labels[WindowLabel::Label4], u"---");
   EXPECT_EQ(controls.labels[WindowLabel::Label5], u"---");
   EXPECT_EQ(controls.labels[WindowLabel::LabelM], u"");
@@ -223,10 +226,11 @@ TEST_F(Window, SearchRedrawsWithRingsThenFillsLabelsAndList) {
   window.Search();
   EXPECT_EQ(DrawPasses(), 2 * onePass);
   EXPECT_EQ(controls.surface.copies, 2);
-  // No host program: no auto-save folder, so the beep and the message come between the labels.
-  EXPECT_EQ(controls.events,
-            (std::vector<std::string>{"label", "beep", "message", "label", "list"}));
-  EXPECT_EQ(controls.message, u"指定された自動保存フォルダが存在しません。確認して下さい。");
+  // No host program: no message about its auto-save folder; the label and the header's tooltip
+  // say why packed pictures cannot be checked.
+  EXPECT_EQ(controls.events, (std::vector<std::string>{"label", "label", "list"}));
+  EXPECT_EQ(controls.labels[WindowLabel::Label4], kUnknownAutoSaveDir);
+  EXPECT_EQ(controls.tips.at(0), kHostNotFoundNote);
   EXPECT_EQ(controls.list,
             (std::vector<std::u16string>{u"画像参照文字数：2",
                                          u"a-rather-long-picture-name.jpg　？", u"b.jpg　？"}));
@@ -246,7 +250,8 @@ TEST_F(Window, ListLinesHaveTipsAndTheListCopiesToTheClipboard) {
   window.Paint();
   window.Search();
   EXPECT_EQ(controls.tips, (std::vector<std::u16string>{
-                               u"", u"確認したパス：C:\\gone\\a.jpg\n理由：フォルダがありません",
+                               std::u16string(kHostNotFoundNote),
+                               u"確認したパス：C:\\gone\\a.jpg\n理由：フォルダがありません",
                                u"理由：図面が保存されていないため、相対パスの場所が分かりません"}));
   window.CopyList();
   EXPECT_EQ(controls.clipboard, window.SearchResult().CopyText());
@@ -361,6 +366,15 @@ TEST_F(Window, HostProgramBesideTheExchangeFileWithoutTheRegistry) {
   window.Paint();
   window.Search();  // the settings file is looked for beside it: none, so its own folder
   EXPECT_EQ(controls.labels[WindowLabel::Label4], u"C:\\jwbat\\");
+  EXPECT_TRUE(std::find(controls.events.begin(), controls.events.end(), "message") ==
+              controls.events.end());
+  // A known host whose auto-save folder is missing: the user is told at the search.
+  prefix.Write("drive_c/jwbat/jw_win.jwf", "AUTOSAVEDIR=C:\\gone\r\n");
+  controls.events.clear();
+  window.Search();
+  EXPECT_EQ(controls.events,
+            (std::vector<std::string>{"label", "beep", "message", "label", "list"}));
+  EXPECT_EQ(controls.message, kMissingAutoSaveDirMessage);
 }
 
 TEST_F(Window, EscapeHeldAtTheStartWaitsAndDuringARedrawLeavesAPartialPicture) {

@@ -124,6 +124,19 @@ TEST_F(SettingsFile, UnwritableProgramFolderKeepsSettingsInTheUserFolder) {
   fs::permissions(locked, fs::perms::owner_all);
 }
 
+// An installed program keeps its settings with the user even where its folder is writable (for
+// root, /usr/bin is); a folder the user unpacked it into keeps them beside it.
+TEST_F(SettingsFile, InstalledProgramKeepsSettingsInTheUserFolder) {
+  const fs::path user = dir_ / "config" / "vesk";
+  for (const char* program : {"/usr/bin/vesk", "/usr/local/bin/vesk", "/opt/vesk/bin/vesk",
+                              "/usr/bin/../lib/vesk/vesk"}) {
+    EXPECT_EQ(SettingsFileFor(program, user), (user / "vesk.dat").string()) << program;
+  }
+  fs::create_directory(dir_ / "usr");
+  EXPECT_EQ(SettingsFileFor(dir_ / "usr" / "vesk", user), (dir_ / "usr" / "vesk.dat").string());
+  EXPECT_EQ(SettingsFileFor("/usr/bin/vesk", ""), "/usr/bin/vesk.dat");
+}
+
 TEST(SettingsPath, ExtensionReplacedByDat) {
   EXPECT_EQ(SettingsPathFor("/opt/vesk/bin/vesk"), "/opt/vesk/bin/vesk.dat");
   EXPECT_EQ(SettingsPathFor("/opt/vesk.d/vesk.exe"), "/opt/vesk.d/vesk.dat");

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
+#include "platform/process_chain.h"
 #include "platform/registry.h"
 
 namespace vesk {
@@ -61,6 +64,68 @@ TEST(Win32Registry, DefaultValuesOfClassesRootKeys) {
   EXPECT_EQ(root->DefaultValue(u"Vesk.Test\\number"), std::nullopt);  // not text
   EXPECT_EQ(root->DefaultValue(u"Vesk.Test\\shell"), std::nullopt);   // key without value
   EXPECT_EQ(root->DefaultValue(u"Vesk.Missing"), std::nullopt);
+}
+
+// The host's own settings key under HKEY_CURRENT_USER: its string values in order, other types
+// left out. Skipped where the key exists already, so that a real installation is never touched.
+TEST(Win32Registry, HostSettingsValues) {
+  const std::u16string key(kHostSettingsKey);
+  HKEY existing = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, W(key), 0, KEY_READ, &existing) == ERROR_SUCCESS) {
+    RegCloseKey(existing);
+    GTEST_SKIP() << "the host's settings key exists on this machine";
+  }
+  EXPECT_TRUE(HostSettingsValues().empty());
+  const auto set = [&](const wchar_t* name, DWORD type, const void* data, DWORD size) {
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, W(key), name, type, data, size), ERROR_SUCCESS);
+  };
+  const std::u16string folder = u"C:\\ジェイダブリュー\\";
+  set(L"Folder", REG_SZ, folder.c_str(), static_cast<DWORD>((folder.size() + 1) * 2));
+  const DWORD number = 3;
+  set(L"Number", REG_DWORD, &number, sizeof number);
+  // Stored without its closing null character.
+  set(L"Bare", REG_EXPAND_SZ, L"C:\\jww", 6 * 2);
+  EXPECT_EQ(HostSettingsValues(), (std::vector<std::u16string>{folder, u"C:\\jww"}));
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Jw_cad");
+  RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Jw_cad");
+}
+
+// The programs above this one, nearest first: run through cmd.exe, a copy of this test sees
+// cmd.exe and then this test program.
+TEST(Win32Process, AncestorsNearestFirst) {
+  if (const char* out = std::getenv("VESK_ANCESTORS_OUT")) {
+    std::ofstream file(out, std::ios::binary);
+    for (const std::u16string& program : AncestorPrograms())
+      file << fs::path(program).string() << '\n';
+    return;
+  }
+  wchar_t self[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+  const fs::path out = fs::temp_directory_path() / L"vesk-ancestors.txt";
+  fs::remove(out);
+  SetEnvironmentVariableW(L"VESK_ANCESTORS_OUT", out.c_str());
+  std::wstring command = L"cmd.exe /c \"\"" + std::wstring(self) +
+                         L"\" --gtest_filter=Win32Process.AncestorsNearestFirst\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                      nullptr, &startup, &process);
+  SetEnvironmentVariableW(L"VESK_ANCESTORS_OUT", nullptr);
+  ASSERT_TRUE(started);
+  WaitForSingleObject(process.hProcess, 60000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  std::ifstream file(out, std::ios::binary);
+  std::string cmd;
+  std::string parent;
+  std::getline(file, cmd);
+  std::getline(file, parent);
+  fs::remove(out);
+  EXPECT_TRUE(fs::path(cmd).filename().string() == "cmd.exe" ||
+              fs::path(cmd).filename().string() == "CMD.EXE")
+      << cmd;
+  EXPECT_TRUE(fs::equivalent(fs::path(parent), fs::path(self))) << parent;
 }
 
 class Win32FileSystem : public testing::Test {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "wine_test_prefix.h"
 
@@ -92,6 +93,39 @@ TEST(WineRegistry, ReadsThePrefixFiles) {
   EXPECT_EQ(OpenClassesRoot()->DefaultValue(u".jww"), u"Jwwin.Document");
   prefix.Write("user.reg", "WINE REGISTRY Version 2\n[Software\\\\Classes\\\\.jww]\n@=\"Mine\"\n");
   EXPECT_EQ(OpenClassesRoot()->DefaultValue(u".jww"), u"Mine");
+}
+
+// The string values of the host's settings key in user.reg, in file order: named and default
+// values, expandable strings; not other types, other keys, or a key that only begins the same.
+TEST(WineRegistry, ReadsTheHostSettingsValues) {
+  constexpr std::string_view kUserReg =
+      "WINE REGISTRY Version 2\n"
+      ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n"
+      "\n"
+      "[Software\\\\Jw_cad\\\\jw_win] 1700000000\n"
+      "#time=1d2960ea4a4b8b2\n"
+      "\"Path\"=\"C:\\\\jww\\\\\"\n"
+      "\"Count\"=dword:00000003\n"
+      "@=\"default\"\n"
+      "\"Esc\\\"aped\"=str(2):\"C:\\\\Program Files\\\\jwcad\"\n"
+      "\"Broken\"\n"
+      "\n"
+      "[Software\\\\Jw_cad\\\\jw_win\\\\Sub]\n"
+      "\"Path\"=\"C:\\\\other\"\n"
+      "[Software\\\\JW_CAD\\\\JW_WIN]\n"
+      "\"Again\"=\"later\"\n";
+  EXPECT_EQ(KeyStringValues(kUserReg, kHostSettingsKey),
+            (std::vector<std::u16string>{u"C:\\jww\\", u"default", u"C:\\Program Files\\jwcad",
+                                         u"later"}));
+  EXPECT_TRUE(KeyStringValues(kUserReg, u"Software\\Jw_cad").empty());
+  EXPECT_TRUE(KeyStringValues("not a registry\n[Software\\\\Jw_cad\\\\jw_win]\n\"a\"=\"b\"\n",
+                              kHostSettingsKey)
+                  .empty());
+
+  testing::TestPrefix prefix;
+  EXPECT_TRUE(HostSettingsValues().empty());
+  prefix.Write("user.reg", kUserReg);
+  EXPECT_EQ(HostSettingsValues().size(), 4u);
 }
 
 // A registry file that is a folder, a FIFO or an endless device reads as a missing one.

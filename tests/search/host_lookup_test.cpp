@@ -29,6 +29,11 @@ TEST(HostLookup, FolderPartEndsAtTheLastBackslashOrColon) {
 }
 
 TEST(HostLookup, HostProgramFromCommand) {
+  // What exists on the machine: the test's own answer, so that each case says what it needs.
+  const auto exists = [](const std::u16string& path) {
+    return path == u"C:\\Program Files\\CAD\\cad.exe" || path == u"C:\\a b.exe" ||
+           path == u"C:\\a b.exe c.exe";
+  };
   const struct {
     std::u16string command, program;
   } cases[] = {
@@ -37,14 +42,21 @@ TEST(HostLookup, HostProgramFromCommand) {
       // A quoted path keeps its blanks; cutting at the first blank would name "C:\Program".
       {u"\"C:\\Program Files\\Jw_cad\\Jw_win.exe\" \"%1\"",
        u"C:\\Program Files\\Jw_cad\\Jw_win.exe"},
-      {u"C:\\Program Files\\CAD\\cad.exe %1", u"C:\\Program"},
+      // Unquoted blanks: the longest existing part that ends in ".exe", as Windows starts it.
+      {u"C:\\Program Files\\CAD\\cad.exe %1", u"C:\\Program Files\\CAD\\cad.exe"},
+      {u"C:\\Program Files\\CAD\\cad.exe", u"C:\\Program Files\\CAD\\cad.exe"},
+      {u"C:\\a b.exe c.exe %1", u"C:\\a b.exe c.exe"},
+      // Nothing of it exists: the part before the first blank.
+      {u"C:\\Program Files\\Other\\cad.exe %1", u"C:\\Program"},
       {u"\"C:\\JWW\\Jw_win.exe\"", u"C:\\JWW\\Jw_win.exe"},
       {u"\"C:\\JWW\\Jw_win.exe", u"C:\\JWW\\Jw_win.exe"},
       {u"C:\\JWW\\Jw_win.exe", u"C:\\JWW\\Jw_win.exe"},
+      {u" ", u""},
       {u"", u""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(HostProgramFromCommand(c.command), c.program) << ToUtf8(c.command);
+    EXPECT_EQ(ToUtf8(HostProgramFromCommand(c.command, exists)), ToUtf8(c.program))
+        << ToUtf8(c.command);
 }
 
 class MapClasses final : public ClassesRoot {
@@ -56,70 +68,131 @@ class MapClasses final : public ClassesRoot {
   }
 };
 
-TEST(HostLookup, FindHostProgramFollowsTheFileType) {
-  MapClasses classes;
-  EXPECT_EQ(FindHostProgram(classes), u"");
-  classes.keys[u".JWW"] = u"Jwwin.Document";
-  EXPECT_EQ(FindHostProgram(classes), u"");
-  classes.keys[u"Jwwin.Document\\shell\\open\\command"] = u"C:\\JWW\\Jw_win.exe \"%1\"";
-  EXPECT_EQ(FindHostProgram(classes), u"C:\\JWW\\Jw_win.exe");
-  classes.keys[u".JWW"] = u"";
-  EXPECT_EQ(FindHostProgram(classes), u"");
+THostProgram Locate(const ClassesRoot* classes, std::u16string exchangeFile = u"") {
+  THostClues clues;
+  clues.classes = classes;
+  clues.exchangeFile = std::move(exchangeFile);
+  return LocateHostProgram(clues);
 }
 
-TEST(HostLookup, FindHostProgramInAWinePrefix) {
+TEST(HostLookup, TheAssociationFollowsTheFileType) {
   TestPrefix prefix;
-  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"");
+  MapClasses classes;
+  EXPECT_EQ(Locate(&classes).source, HostSource::kNone);
+  classes.keys[u".JWW"] = u"Jwwin.Document";
+  EXPECT_EQ(Locate(&classes).source, HostSource::kNone);
+  classes.keys[u"Jwwin.Document\\shell\\open\\command"] = u"C:\\JWW\\Jw_win.exe \"%1\"";
+  EXPECT_EQ(Locate(&classes).path, u"C:\\JWW\\Jw_win.exe");
+  EXPECT_EQ(Locate(&classes).source, HostSource::kRegistry);
+  classes.keys[u".JWW"] = u"";
+  EXPECT_EQ(Locate(&classes).source, HostSource::kNone);
+}
+
+TEST(HostLookup, TheAssociationInAWinePrefix) {
+  TestPrefix prefix;
+  EXPECT_EQ(Locate(OpenClassesRoot().get()).path, u"");
   testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\" \\\"%2\\\"");
-  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"C:\\JWW\\Jw_win.exe");
+  EXPECT_EQ(Locate(OpenClassesRoot().get()).path, u"C:\\JWW\\Jw_win.exe");
   prefix.Write("user.reg",
                "WINE REGISTRY Version 2\n"
                "[Software\\\\Classes\\\\Jwwin.Document\\\\shell\\\\open\\\\command]\n"
                "@=\"\\\"C:\\\\Program Files\\\\Jw_cad\\\\Jw_win.exe\\\" \\\"%1\\\"\"\n");
-  EXPECT_EQ(FindHostProgram(*OpenClassesRoot()), u"C:\\Program Files\\Jw_cad\\Jw_win.exe");
+  EXPECT_EQ(Locate(OpenClassesRoot().get()).path, u"C:\\Program Files\\Jw_cad\\Jw_win.exe");
+  // Unquoted with blanks: the program that exists.
+  prefix.Write("drive_c/Program Files/Jw_cad/Jw_win.exe");
+  prefix.Write("user.reg",
+               "WINE REGISTRY Version 2\n"
+               "[Software\\\\Classes\\\\Jwwin.Document\\\\shell\\\\open\\\\command]\n"
+               "@=\"C:\\\\Program Files\\\\Jw_cad\\\\Jw_win.exe %1\"\n");
+  EXPECT_EQ(Locate(OpenClassesRoot().get()).path, u"C:\\Program Files\\Jw_cad\\Jw_win.exe");
 }
 
-// Without a ".jww" association a copied host is looked for beside the exchange file, then beside
-// this program; the registry wins whenever it names a program.
-TEST(HostLookup, LocateHostProgramFallsBackToJwWinExeWithoutAnAssociation) {
+// The rules in their order: the association; the host's settings key naming the program or its
+// folder; the process that started the BAT; Jw_win.exe beside the exchange file, in the drawing's
+// folder, beside this program, in a usual install folder. Each case sets up its own rule and every
+// later one, so the first rule must win.
+TEST(HostLookup, TheHostProgramIsFoundByTheFirstRuleThatFindsIt) {
+  enum Rule {
+    kRegistry,
+    kSettingsFile,
+    kSettingsFolder,
+    kProcess,
+    kExchange,
+    kDrawing,
+    kExecutable,
+    kUsual,
+    kNoRule
+  };
   const struct {
-    bool registered, besideExchange, besideExecutable;
+    Rule first;
     std::u16string path;
     HostSource source;
     std::u16string label;
   } cases[] = {
-      {true, true, true, u"C:\\JWW\\Jw_win.exe", HostSource::kRegistry, u"C:\\JWW\\Jw_win.exe"},
-      {false, true, true, u"C:\\jwbat\\Jw_win.exe", HostSource::kExchangeFolder,
+      {kRegistry, u"C:\\JWW\\Jw_win.exe", HostSource::kRegistry, u"C:\\JWW\\Jw_win.exe"},
+      {kSettingsFile, u"C:\\jw set\\Jw_win.exe", HostSource::kHostSettings,
+       u"C:\\jw set\\Jw_win.exe（関連付けなし：Jw_cadの設定）"},
+      {kSettingsFolder, u"C:\\jwfolder\\Jw_win.exe", HostSource::kHostSettings,
+       u"C:\\jwfolder\\Jw_win.exe（関連付けなし：Jw_cadの設定）"},
+      {kProcess, u"C:\\running\\JW_WIN.EXE", HostSource::kParentProcess,
+       u"C:\\running\\JW_WIN.EXE（関連付けなし：起動元のJw_cad）"},
+      {kExchange, u"C:\\jwbat\\Jw_win.exe", HostSource::kExchangeFolder,
        u"C:\\jwbat\\Jw_win.exe（関連付けなし：交換ファイルのフォルダ）"},
-      {false, false, true, u"C:\\vesk\\Jw_win.exe", HostSource::kExecutableFolder,
+      {kDrawing, u"C:\\work\\Jw_win.exe", HostSource::kDrawingFolder,
+       u"C:\\work\\Jw_win.exe（関連付けなし：図面のフォルダ）"},
+      {kExecutable, u"C:\\vesk\\Jw_win.exe", HostSource::kExecutableFolder,
        u"C:\\vesk\\Jw_win.exe（関連付けなし：本プログラムのフォルダ）"},
-      {false, false, false, u"", HostSource::kNone, u""},
+      {kUsual, u"C:\\Program Files\\jwcad\\Jw_win.exe", HostSource::kUsualFolder,
+       u"C:\\Program Files\\jwcad\\Jw_win.exe（関連付けなし：既定のインストール先）"},
+      {kNoRule, u"", HostSource::kNone, u"（Jw_cadが見つかりません：同梱画像は確認できません）"},
   };
   for (const auto& c : cases) {
     TestPrefix prefix;
-    if (c.registered) testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+    if (c.first <= kRegistry) testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+    const auto classes = OpenClassesRoot();
     const std::filesystem::path exchange = prefix.Write("drive_c/jwbat/JWC_TEMP.TXT");
     prefix.MakeFolder("drive_c/vesk");
-    if (c.besideExchange) prefix.Write("drive_c/jwbat/jw_win.EXE");  // any case, as on Windows
-    if (c.besideExecutable) prefix.Write("drive_c/vesk/Jw_win.exe");
-    const auto classes = OpenClassesRoot();
-    for (const std::u16string& exchangeName :
-         {FromUtf8(exchange.string()), std::u16string(u"C:\\jwbat\\JWC_TEMP.TXT")}) {
-      const THostProgram host = LocateHostProgram(classes.get(), exchangeName,
-                                                  FromUtf8((prefix.DriveC() / "vesk").string()));
-      EXPECT_EQ(ToUtf8(host.path), ToUtf8(c.path)) << ToUtf8(exchangeName);
-      EXPECT_EQ(host.source, c.source);
-      EXPECT_EQ(ToUtf8(HostProgramLabel(host)), ToUtf8(c.label));
+    THostClues clues;
+    clues.classes = classes.get();
+    clues.exchangeFile = FromUtf8(exchange.string());
+    clues.drawingFile = u"C:\\work\\plan.jww";
+    clues.executableFolder = FromUtf8((prefix.DriveC() / "vesk").string());
+    // Values that name nothing of the host come first and are passed over.
+    clues.settingsValues = {u"1", u"C:\\jw set\\Jw_win.exe", u"C:\\nowhere"};
+    if (c.first <= kSettingsFile) prefix.Write("drive_c/jw set/Jw_win.exe");
+    if (c.first <= kSettingsFolder) {
+      prefix.Write("drive_c/jwfolder/Jw_win.exe");
+      clues.settingsValues.push_back(u"  C:\\jwfolder ");
+    }
+    clues.ancestors = {u"C:\\windows\\system32\\cmd.exe"};
+    if (c.first <= kProcess) clues.ancestors.push_back(u"C:\\running\\JW_WIN.EXE");
+    if (c.first <= kExchange) prefix.Write("drive_c/jwbat/jw_win.EXE");  // any case, as on Windows
+    if (c.first <= kDrawing) prefix.Write("drive_c/work/Jw_win.exe");
+    if (c.first <= kExecutable) prefix.Write("drive_c/vesk/Jw_win.exe");
+    if (c.first <= kUsual) prefix.Write("drive_c/Program Files/jwcad/Jw_win.exe");
+    const THostProgram host = LocateHostProgram(clues);
+    EXPECT_EQ(ToUtf8(host.path), ToUtf8(c.path)) << c.first;
+    EXPECT_EQ(host.source, c.source) << c.first;
+    EXPECT_EQ(ToUtf8(HostProgramLabel(host)), ToUtf8(c.label)) << c.first;
+    // The exchange file as the BAT passes it: a Windows path.
+    if (c.first == kExchange) {
+      clues.exchangeFile = u"C:\\jwbat\\JWC_TEMP.TXT";
+      EXPECT_EQ(ToUtf8(LocateHostProgram(clues).path), ToUtf8(c.path));
     }
   }
 }
 
-TEST(HostLookup, LocateHostProgramIgnoresFoldersNoDriveHolds) {
+TEST(HostLookup, FoldersNoDriveHoldsAreNotSearched) {
   TestPrefix prefix;
   prefix.Write("outside/Jw_win.exe");
   prefix.Write("outside/JWC_TEMP.TXT");
   const std::u16string outside = FromUtf8((prefix.Root() / "outside").string());
-  const THostProgram host = LocateHostProgram(nullptr, outside + u"/JWC_TEMP.TXT", outside);
+  THostClues clues;
+  clues.exchangeFile = outside + u"/JWC_TEMP.TXT";
+  clues.executableFolder = outside;
+  clues.settingsValues = {outside};
+  clues.drawingFile = u"plan.jww";
+  const THostProgram host = LocateHostProgram(clues);
   EXPECT_EQ(host.source, HostSource::kNone);
   EXPECT_EQ(host.path, u"");
 }

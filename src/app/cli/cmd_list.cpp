@@ -15,7 +15,6 @@
 #include "app/preview.h"
 #include "jww/drawing_folder.h"
 #include "platform/clock.h"
-#include "platform/executable_path.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
@@ -266,7 +265,6 @@ int RunList(const Args& args) {
   const bool several = o.recursive || o.files.size() > 1;
 
   const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
-  const std::u16string executableFolder = TextFromPath(ExecutableFolder());
   SystemClock clock;
   bool unreadable = false;
   bool anyMissing = false;
@@ -291,14 +289,19 @@ int RunList(const Args& args) {
     ++drawings;
     // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
     const std::u16string drawing = DrawingLabel(jg);
-    const THostProgram host = LocateHostProgram(classes.get(), FromUtf8(file), executableFolder);
+    const THostProgram host =
+        LocateHostProgram(MachineHostClues(classes.get(), FromUtf8(file), jg.ZumenFile));
     const ImageSearchResult result = SearchImageReferences(
         preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
     // Every file of a run looks at the same host folders: one warning is enough. A drawing file
     // holds its own packed pictures and needs no auto-save folder.
     const bool exchangeFile = preview.Drawing.version == 0;
     if (!result.autoSaveDirFound && exchangeFile && !warned) {
-      std::cerr << ToUtf8(kMissingAutoSaveDirMessage) << '\n';
+      std::cerr << (host.source == HostSource::kNone
+                        ? "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
+                          "into the drawing (names beginning with %temp%) cannot be checked"
+                        : ToUtf8(kMissingAutoSaveDirMessage))
+                << '\n';
       warned = true;
     }
 

@@ -16,6 +16,7 @@
 #include "platform/executable_path.h"
 #include "platform/keyboard.h"
 #include "platform/registry.h"
+#include "platform/utf8.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
 
@@ -187,8 +188,10 @@ int RunRender(const Args& args) {
   NoKeyboard keyboard;
   const auto redraw = [&] { preview.DrawView(target, o.width, o.height, keyboard); };
   if (o.search) {
-    SearchImageReferences(preview, redraw, DrawingLabel(preview.JG),
-                          FindHostProgram(*OpenClassesRoot()));
+    const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
+    const THostProgram host = LocateHostProgram(
+        MachineHostClues(classes.get(), TextFromPath(input), preview.JG.ZumenFile));
+    SearchImageReferences(preview, redraw, DrawingLabel(preview.JG), host.path);
   } else {
     redraw();
   }

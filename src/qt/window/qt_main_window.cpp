@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "app/list_fit.h"
 #include "platform/file_manager.h"
 #include "qt/qt_canvas.h"
 
@@ -132,7 +134,8 @@ void QtMainWindow::BuildControls() {
   }
   listBox1_ = new QListWidget(panel4);
   listBox1_->setObjectName("ListBox1");
-  listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Lines are shortened to the list's width, keeping their marks in view: no sideways scrolling.
+  listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The list's context menu copies the whole list, as Ctrl+C does anywhere in the window.
   auto* copyList = new QAction(ToQString(form::kCopyListCaption), this);
   copyList->setObjectName("CopyList");
@@ -268,14 +271,30 @@ void QtMainWindow::SetLabel(WindowLabel label, std::u16string_view text) {
 }
 
 void QtMainWindow::SetList(const std::vector<std::u16string>& lines,
-                           const std::vector<std::u16string>& tips, int scrollWidth) {
+                           const std::vector<std::u16string>& tips, int) {
+  listLines_ = lines;
+  listTips_ = tips;
+  listTips_.resize(lines.size());
   listBox1_->clear();
-  const int rowHeight = listBox1_->fontMetrics().height();
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    auto* item = new QListWidgetItem(ToQString(lines[k]), listBox1_);
-    // The rows as wide as the scroll width: the list scrolls sideways that far.
-    item->setSizeHint(QSize(scrollWidth, rowHeight));
-    if (k < tips.size() && !tips[k].empty()) item->setToolTip(ToQString(tips[k]));
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    new QListWidgetItem(listBox1_);
+  ShowListLines();
+}
+
+void QtMainWindow::ShowListLines() {
+  const QFontMetrics metrics = listBox1_->fontMetrics();
+  // The item's text margins, as the style draws them, on both sides.
+  const int margin =
+      2 * (listBox1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listBox1_) + 1);
+  const int width = listBox1_->viewport()->width() - margin;
+  for (std::size_t k = 0; k < listLines_.size(); ++k) {
+    const TShownLine shown =
+        FitListLine(listLines_[k], listTips_[k], width, [&metrics](std::u16string_view text) {
+          return metrics.horizontalAdvance(ToQString(text));
+        });
+    QListWidgetItem* item = listBox1_->item(static_cast<int>(k));
+    item->setText(ToQString(shown.text));
+    item->setToolTip(ToQString(shown.tip));
   }
 }
 
@@ -377,6 +396,7 @@ int ButtonBits(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys) {
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == paintBox_ && PaintBoxEvent(event)) return true;
+  if (watched == listBox1_->viewport() && event->type() == QEvent::Resize) ShowListLines();
   const QEvent::Type type = event->type();
   if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {

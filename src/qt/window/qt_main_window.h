@@ -62,6 +62,8 @@ class QtMainWindow final : public QWidget, public WindowControls {
   WindowButton FocusedButton() const;
   // The paint-area pixel (device pixels) of a position in the paint box's own coordinates.
   QPoint DevicePixel(QPointF position) const;
+  // The result list's lines, shortened to the list's width, with their tooltips.
+  void ShowListLines();
 
   TMainWindow model_;
   PaintBox* paintBox_ = nullptr;
@@ -72,6 +74,8 @@ class QtMainWindow final : public QWidget, public WindowControls {
   QSplitter* splitter1_ = nullptr;
   QSplitter* splitter2_ = nullptr;
   QListWidget* listBox1_ = nullptr;
+  std::vector<std::u16string> listLines_;  // the result list as the model gave it
+  std::vector<std::u16string> listTips_;
   QPushButton* button1_ = nullptr;
   QPushButton* button3_ = nullptr;
   QLabel* labels_[6] = {};

@@ -1,0 +1,691 @@
+#include "win32/window/win32_main_window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/window_form.h"
+#include "win32/window/ui_font.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr COLORREF kMoneyGreen = RGB(192, 220, 192);
+constexpr COLORREF kMemoColor = RGB(187, 235, 244);
+
+constexpr wchar_t kFrameClass[] = L"VeskForm1";
+constexpr wchar_t kPaintBoxClass[] = L"VeskPaintBox1";
+constexpr UINT_PTR kRedrawTimer = 1;
+
+enum : int { kButton1 = 1, kButton3 = 3, kList = 10, kMemo = 11, kCopyList = 20 };
+
+// Sizes of the form in 96-dpi pixels.
+constexpr int kPanel2Height = 41;
+constexpr int kStripHeight = 16;
+constexpr int kPanel5Height = 88;
+constexpr int kSplitter = 3;
+constexpr int kFontHeight = 13;
+
+constexpr const wchar_t* kHelpText =
+    L"◇[検索]をクリックして下さい。\r\n"
+    L"◇マークは文字基準点に付けられます。\r\n"
+    L"◆画像同梱用の一時作成フォルダは、最新のものを見に行く為、\r\n"
+    L"　Jw_cadを複数起動している場合には正常にチェック出来ません。\r\n"
+    L"◇一覧の画像ファイル名の右横\r\n"
+    L"　「？」・・・図面が新規状態で相対パス表記の場合。\r\n"
+    L"　「○」・・・画像ファイルが見つかりました。\r\n"
+    L"　「×」・・・画像ファイルが見つかりません。\r\n"
+    L"　「※」・・・ネットワーク共用フォルダを直接参照しています。\r\n"
+    L"　　　　　　画像同梱には失敗しますので要注意。\r\n"
+    L"　\r\n"
+    L"◆ブロック図形内のものは処理出来ませんので\r\n"
+    L"　御注意下さい。\r\n"
+    L"　ブロック編集内で行う場合には、本ソフトを\r\n"
+    L"　Jw_cadのインストール・フォルダに配置して\r\n"
+    L"　実行を行う必要がある場合があります。";
+
+std::wstring Wide(std::u16string_view text) {
+  return std::wstring(text.begin(), text.end());
+}
+
+UINT WindowDpi(HWND hwnd) {
+  // GetDpiForWindow exists from Windows 10 on; before that every screen has the system's DPI.
+  using GetDpi = UINT(WINAPI*)(HWND);
+  static const auto getDpi = reinterpret_cast<GetDpi>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpi != nullptr) return getDpi(hwnd);
+  HDC dc = GetDC(hwnd);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(hwnd, dc);
+  return static_cast<UINT>(dpi);
+}
+
+bool Inside(POINT p, const RECT& r) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM screens) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& r = info.rcWork;
+    reinterpret_cast<std::vector<ScreenRect>*>(screens)->push_back(
+        {r.left, r.top, r.right - r.left, r.bottom - r.top});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+Win32MainWindow::Win32MainWindow(const Keyboard& keyboard, const Clock& clock)
+    : model_(*this, keyboard, clock) {}
+
+Win32MainWindow::~Win32MainWindow() {
+  if (frame_ != nullptr) DestroyWindow(frame_);
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(green_),
+                    static_cast<HGDIOBJ>(white_), static_cast<HGDIOBJ>(memoBrush_)}) {
+    if (o != nullptr) DeleteObject(o);
+  }
+}
+
+bool Win32MainWindow::Create(HINSTANCE instance) {
+  instance_ = instance;
+  green_ = CreateSolidBrush(kMoneyGreen);
+  white_ = CreateSolidBrush(RGB(255, 255, 255));
+  memoBrush_ = CreateSolidBrush(kMemoColor);
+
+  WNDCLASSEXW frameClass{};
+  frameClass.cbSize = sizeof(frameClass);
+  frameClass.lpfnWndProc = FrameProc;
+  frameClass.hInstance = instance;
+  frameClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  frameClass.hIconSm = frameClass.hIcon;
+  frameClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  frameClass.hbrBackground = green_;
+  frameClass.lpszClassName = kFrameClass;
+  WNDCLASSEXW boxClass{};
+  boxClass.cbSize = sizeof(boxClass);
+  // A resized paint area is painted whole, as the model draws it whole.
+  boxClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  boxClass.lpfnWndProc = PaintBoxProc;
+  boxClass.hInstance = instance;
+  boxClass.hCursor = frameClass.hCursor;
+  boxClass.lpszClassName = kPaintBoxClass;
+  // A second window in the same process finds the classes registered already.
+  if (!RegisterClassExW(&frameClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+  if (!RegisterClassExW(&boxClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+
+  const std::wstring title = Wide(form::kTitle);
+  frame_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFrameClass, title.c_str(),
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 480,
+                           480, nullptr, nullptr, instance, this);
+  if (frame_ == nullptr) return false;
+  CreateControls();
+  SetDpi(WindowDpi(frame_));
+  return true;
+}
+
+void Win32MainWindow::CreateControls() {
+  const auto child = [this](const wchar_t* cls, const wchar_t* text, DWORD style, int id,
+                            DWORD exStyle = 0) {
+    return CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, frame_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+  };
+  paintBox_ = CreateWindowExW(0, kPaintBoxClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame_,
+                              nullptr, instance_, this);
+  labels_[6] = child(WC_STATICW, L"図面ファイル名：", SS_LEFTNOWORDWRAP | SS_NOPREFIX, -1);
+  for (int i = 0; i < 4; ++i)
+    labels_[i] = child(WC_STATICW, L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, -1);
+  for (int i = 4; i < 6; ++i)
+    labels_[i] = child(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX, -1);
+  list_ = child(WC_LISTBOXW, L"",
+                LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, kList,
+                WS_EX_CLIENTEDGE);
+  memo_ =
+      child(WC_EDITW, kHelpText,
+            ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL,
+            kMemo, WS_EX_CLIENTEDGE);
+  button1_ = child(WC_BUTTONW, L"ＯＫ (&Y)", BS_DEFPUSHBUTTON | WS_TABSTOP, kButton1);
+  button3_ = child(WC_BUTTONW, L"検索 (&S)", BS_PUSHBUTTON | WS_TABSTOP, kButton3);
+  SetWindowSubclass(list_, ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
+
+  // One tool over the whole list; its text is the tip of the line under the cursor.
+  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, frame_, nullptr, instance_, nullptr);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = frame_;
+  tool.uId = reinterpret_cast<UINT_PTR>(list_);
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 2000);
+}
+
+int Win32MainWindow::Scaled(int pixels) const {
+  return MulDiv(pixels, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+}
+
+void Win32MainWindow::SetDpi(UINT dpi) {
+  dpi_ = dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
+  HFONT old = font_;
+  font_ = CreateUiFont(Scaled(kFontHeight));
+  for (HWND w : {list_, memo_, button1_, button3_, tip_})
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  for (HWND w : labels_)
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  if (old != nullptr) DeleteObject(old);
+  Layout();
+}
+
+RECT Win32MainWindow::Splitter1() const {
+  RECT r;
+  GetWindowRect(paintBox_, &r);
+  MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&r), 2);
+  return {r.right, r.top, r.right + Scaled(kSplitter), r.bottom};
+}
+
+RECT Win32MainWindow::Splitter2() const {
+  RECT r;
+  GetWindowRect(list_, &r);
+  MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.bottom, r.right, r.bottom + Scaled(kSplitter)};
+}
+
+void Win32MainWindow::Layout() {
+  if (frame_ == nullptr || list_ == nullptr) return;
+  RECT client;
+  GetClientRect(frame_, &client);
+  const int w = client.right;
+  const int h = client.bottom;
+  const int panel2 = Scaled(kPanel2Height);
+  const int strip = Scaled(kStripHeight);
+  const int splitter = Scaled(kSplitter);
+  // Panel1 above Panel2, LabelM at its bottom; Panel3 on its right behind Splitter1.
+  const int panel1 = std::max(h - panel2, 0);
+  const int upper = std::max(panel1 - strip, 0);
+  const int p3w = std::clamp(Scaled(p3w_), 1, std::max(w - splitter - 1, 1));
+  const int x3 = w - p3w;
+  const int p4h = std::clamp(Scaled(p4h_), 1, std::max(upper - strip - splitter - 1, 1));
+  const int panel5 = Scaled(kPanel5Height);
+
+  HDWP pos = BeginDeferWindowPos(16);
+  const auto place = [&pos](HWND hwnd, int x, int y, int cx, int cy) {
+    pos = DeferWindowPos(pos, hwnd, nullptr, x, y, std::max(cx, 0), std::max(cy, 0),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  place(paintBox_, 0, 0, x3 - splitter, upper);
+  place(labels_[4], 0, upper, w, strip);
+  place(labels_[6], x3, 0, p3w, strip);
+  for (int i = 0; i < 4; ++i)
+    place(labels_[i], x3 + Scaled(8), strip * (i + 1), p3w - Scaled(8), strip);
+  place(list_, x3, panel5, p3w, p4h - panel5);
+  place(memo_, x3, p4h + splitter, p3w, upper - strip - p4h - splitter);
+  place(labels_[5], x3, upper - strip, p3w, strip);
+  place(button1_, Scaled(4), panel1 + Scaled(4), Scaled(85), Scaled(35));
+  place(button3_, w - Scaled(2) - Scaled(89), panel1 + Scaled(2), Scaled(89), panel2 - Scaled(4));
+  EndDeferWindowPos(pos);
+  InvalidateRect(frame_, nullptr, TRUE);
+}
+
+void Win32MainWindow::Start(const WindowStart& start, int showCommand) {
+  showCommand_ = showCommand;
+  model_.Show(start);
+  ShowWindow(frame_, showCommand);
+  SetFocus(list_);
+  UpdateWindow(frame_);
+}
+
+RECT Win32MainWindow::ScreenRectOf(HWND control) const {
+  RECT r;
+  GetWindowRect(control, &r);
+  return r;
+}
+
+bool Win32MainWindow::PreTranslate(const MSG& message) {
+  if (message.hwnd == nullptr || GetAncestor(message.hwnd, GA_ROOT) != frame_) return false;
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      // The help text copies its own selection.
+      if (message.wParam == 'C' && message.hwnd == memo_) return false;
+      POINT cursor;
+      GetCursorPos(&cursor);
+      RECT panel3 = ScreenRectOf(list_);
+      const RECT memo = ScreenRectOf(memo_);
+      const RECT labelN = ScreenRectOf(labels_[5]);
+      panel3.top -= Scaled(kPanel5Height);
+      panel3.bottom = labelN.bottom;
+      panel3.right = memo.right;
+      const ModelCall call = KeyDownMessage(message.message, message.wParam,
+                                            GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
+                                            ZoneOf(cursor, panel3, ScreenRectOf(paintBox_)));
+      if (call.kind == ModelCall::Kind::None) return false;
+      if (call.kind == ModelCall::Kind::Key) {
+        return model_.KeyDown(call.key, call.shift, call.zone);
+      }
+      Apply(call);
+      return true;
+    }
+    case WM_MOUSEWHEEL: {
+      POINT p{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+      POINT client = p;
+      ScreenToClient(paintBox_, &client);
+      RECT box;
+      GetClientRect(paintBox_, &box);
+      const ModelCall call = PaintAreaWheel(message.wParam, client, box.right, box.bottom, wheel_);
+      if (call.kind != ModelCall::Kind::None) {
+        Apply(call);
+        return true;
+      }
+      // Elsewhere the wheel scrolls the control under the cursor, as Windows 10 does.
+      HWND under = WindowFromPoint(p);
+      if (under != nullptr && under != message.hwnd && GetAncestor(under, GA_ROOT) == frame_) {
+        SendMessageW(under, WM_MOUSEWHEEL, message.wParam, message.lParam);
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void Win32MainWindow::Apply(const ModelCall& call) {
+  switch (call.kind) {
+    case ModelCall::Kind::None:
+      break;
+    case ModelCall::Kind::MouseDown:
+      model_.MouseDown(call.bits, call.x, call.y);
+      break;
+    case ModelCall::Kind::MouseMove:
+      model_.MouseMove(call.x, call.y);
+      break;
+    case ModelCall::Kind::MouseUp:
+      model_.MouseUp(call.x, call.y);
+      break;
+    case ModelCall::Kind::Wheel:
+      model_.MouseWheel(call.notches, call.x, call.y, true);
+      break;
+    case ModelCall::Kind::Key:
+      model_.KeyDown(call.key, call.shift, call.zone);
+      break;
+    case ModelCall::Kind::Search:
+      model_.Search();
+      break;
+    case ModelCall::Kind::OK:
+      model_.OK();
+      break;
+    case ModelCall::Kind::Enter: {
+      const HWND focus = GetFocus();
+      model_.CommandKey(kVkReturn, false, false,
+                        focus == button3_   ? WindowButton::kSearch
+                        : focus == button1_ ? WindowButton::kOk
+                                            : WindowButton::kNone);
+      break;
+    }
+    case ModelCall::Kind::CopyList:
+      model_.CopyList();
+      break;
+  }
+}
+
+void Win32MainWindow::SyncSurfaceSize() {
+  RECT r;
+  GetClientRect(paintBox_, &r);
+  if (r.right != surface_.Width() || r.bottom != surface_.Height())
+    surface_.Resize(r.right, r.bottom);
+}
+
+PaintSurface& Win32MainWindow::PaintArea() {
+  SyncSurfaceSize();
+  return surface_;
+}
+
+void Win32MainWindow::PaintAreaChanged() {
+  fresh_ = true;
+  InvalidateRect(paintBox_, nullptr, FALSE);
+}
+
+void Win32MainWindow::RedrawLater(int delayMs) {
+  // WM_TIMER comes only when no other input or posted message waits.
+  SetTimer(frame_, kRedrawTimer, static_cast<UINT>(std::max(delayMs, 0)), nullptr);
+}
+
+ScreenRect Win32MainWindow::WindowRect() const {
+  RECT r;
+  if (IsIconic(frame_) || IsZoomed(frame_)) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    GetWindowPlacement(frame_, &placement);
+    r = placement.rcNormalPosition;
+  } else {
+    GetWindowRect(frame_, &r);
+  }
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Win32MainWindow::SetWindowRect(const ScreenRect& rect) {
+  SetWindowPos(frame_, nullptr, rect.left, rect.top, rect.width, rect.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  // The window may have landed on a screen of another DPI.
+  const UINT dpi = WindowDpi(frame_);
+  if (dpi != dpi_) SetDpi(dpi);
+}
+
+std::vector<ScreenRect> Win32MainWindow::Screens() const {
+  std::vector<ScreenRect> screens;
+  EnumDisplayMonitors(nullptr, nullptr, AddScreen, reinterpret_cast<LPARAM>(&screens));
+  return screens;
+}
+
+int Win32MainWindow::Panel3Width() const {
+  RECT r;
+  GetWindowRect(list_, &r);
+  return MulDiv(r.right - r.left, USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_));
+}
+
+int Win32MainWindow::Panel4Height() const {
+  RECT r;
+  GetWindowRect(list_, &r);
+  return MulDiv(r.bottom - r.top + Scaled(kPanel5Height), USER_DEFAULT_SCREEN_DPI,
+                static_cast<int>(dpi_));
+}
+
+void Win32MainWindow::SetPanelSizes(int p3w, int p4h) {
+  p3w_ = p3w;
+  p4h_ = p4h;
+  Layout();
+}
+
+void Win32MainWindow::SetLabel(WindowLabel label, std::u16string_view text) {
+  SetWindowTextW(labels_[static_cast<int>(label)], Wide(text).c_str());
+}
+
+void Win32MainWindow::SetList(const std::vector<std::u16string>& lines,
+                              const std::vector<std::u16string>& tips, int scrollWidth) {
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+  for (const std::u16string& line : lines)
+    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
+  SendMessageW(list_, LB_SETHORIZONTALEXTENT, Scaled(scrollWidth), 0);
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, TRUE);
+  tips_ = tips;
+  tipItem_ = -1;
+}
+
+void Win32MainWindow::SetClipboardText(std::u16string_view text) {
+  if (!OpenClipboard(frame_)) return;
+  EmptyClipboard();
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+    auto* to = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy(text.begin(), text.end(), to);
+    to[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+  }
+  CloseClipboard();
+}
+
+void Win32MainWindow::Beep() {
+  MessageBeep(MB_OK);
+}
+
+void Win32MainWindow::ShowMessage(std::u16string_view text) {
+  // A message of the first show comes before the window has appeared: the window shows first.
+  if (!IsWindowVisible(frame_)) {
+    ShowWindow(frame_, showCommand_);
+    UpdateWindow(frame_);
+  }
+  MessageBoxW(frame_, Wide(text).c_str(), Wide(form::kTitle).c_str(), MB_OK);
+}
+
+void Win32MainWindow::CloseWindow() {
+  PostMessageW(frame_, WM_CLOSE, 0, 0);
+}
+
+void Win32MainWindow::UpdateTip(POINT client) {
+  const LRESULT hit = SendMessageW(list_, LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
+  const int item = HIWORD(hit) != 0 ? -1 : LOWORD(hit);
+  if (item == tipItem_) return;
+  tipItem_ = item;
+  SendMessageW(tip_, TTM_POP, 0, 0);
+  SendMessageW(tip_, TTM_UPDATE, 0, 0);
+}
+
+LRESULT CALLBACK Win32MainWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self) {
+  if (message == WM_MOUSEMOVE) {
+    reinterpret_cast<Win32MainWindow*>(self)->UpdateTip(
+        {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32MainWindow::FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<Win32MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->frame_ = hwnd;
+  }
+  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->OnFrame(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32MainWindow::PaintBoxProc(HWND hwnd, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    SetWindowLongPtrW(
+        hwnd, GWLP_USERDATA,
+        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr || self->paintBox_ != hwnd)
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->OnPaintBox(message, wParam, lParam);
+}
+
+LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      // A minimised window keeps its controls and its view as they were.
+      if (wParam != SIZE_MINIMIZED) {
+        Layout();
+        model_.Resize();
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      dpi_ = HIWORD(wParam);
+      SetWindowPos(frame_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      SetDpi(HIWORD(wParam));
+      return 0;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kButton1:
+          if (HIWORD(wParam) == BN_CLICKED) model_.OK();
+          return 0;
+        case kButton3:
+          if (HIWORD(wParam) == BN_CLICKED) model_.Search();
+          return 0;
+        case kList:
+          if (HIWORD(wParam) == LBN_DBLCLK) {
+            model_.ListDoubleClick(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
+          }
+          return 0;
+        case kCopyList:
+          model_.CopyList();
+          return 0;
+        default:
+          break;
+      }
+      break;
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wParam) == list_) {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (at.x == -1 && at.y == -1) {  // from the keyboard: at the list's corner
+          const RECT r = ScreenRectOf(list_);
+          at = {r.left, r.top};
+        }
+        HMENU menu = CreatePopupMenu();
+        AppendMenuW(menu, MF_STRING, kCopyList, L"一覧をコピー(&C)");
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, frame_, nullptr);
+        DestroyMenu(menu);
+        return 0;
+      }
+      break;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header->hwndFrom == tip_ && header->code == TTN_GETDISPINFOW) {
+        auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        static std::wstring text;
+        text = tipItem_ >= 0 && static_cast<std::size_t>(tipItem_) < tips_.size()
+                   ? Wide(tips_[tipItem_])
+                   : std::wstring();
+        info->lpszText = text.data();
+        return 0;
+      }
+      break;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const auto control = reinterpret_cast<HWND>(lParam);
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      if (control == memo_) {
+        SetBkColor(dc, kMemoColor);
+        return reinterpret_cast<LRESULT>(memoBrush_);
+      }
+      const bool strip = control == labels_[4] || control == labels_[5];
+      SetBkColor(dc, strip ? kMoneyGreen : RGB(255, 255, 255));
+      return reinterpret_cast<LRESULT>(strip ? green_ : white_);
+    }
+    case WM_CTLCOLORBTN:
+      return reinterpret_cast<LRESULT>(green_);
+    case WM_PAINT: {
+      // Panel5, the white box behind the labels.
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(frame_, &ps);
+      RECT list = ScreenRectOf(list_);
+      MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&list), 2);
+      const RECT panel5{list.left, 0, list.right, list.top};
+      FillRect(dc, &panel5, white_);
+      EndPaint(frame_, &ps);
+      return 0;
+    }
+    case WM_SETCURSOR: {
+      POINT p;
+      GetCursorPos(&p);
+      ScreenToClient(frame_, &p);
+      const bool across = Inside(p, Splitter1());
+      if (across || Inside(p, Splitter2())) {
+        SetCursor(
+            LoadCursorW(nullptr, MAKEINTRESOURCEW(across ? 32644 : 32645)));  // SIZEWE, SIZENS
+        return TRUE;
+      }
+      break;
+    }
+    case WM_LBUTTONDOWN: {
+      const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      drag_ = Inside(p, Splitter1())   ? Drag::Splitter1
+              : Inside(p, Splitter2()) ? Drag::Splitter2
+                                       : Drag::None;
+      if (drag_ != Drag::None) SetCapture(frame_);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (drag_ != Drag::None) {
+        const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        RECT client;
+        GetClientRect(frame_, &client);
+        const int toLogical = USER_DEFAULT_SCREEN_DPI;
+        if (drag_ == Drag::Splitter1) {
+          p3w_ = MulDiv(std::max<int>(client.right - p.x - Scaled(kSplitter) / 2, 1), toLogical,
+                        static_cast<int>(dpi_));
+        } else {
+          p4h_ = MulDiv(std::max<int>(p.y, Scaled(kPanel5Height) + 1), toLogical,
+                        static_cast<int>(dpi_));
+        }
+        Layout();
+        model_.Resize();
+      }
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (drag_ != Drag::None) {
+        drag_ = Drag::None;
+        if (message == WM_LBUTTONUP) ReleaseCapture();
+      }
+      return 0;
+    case WM_TIMER:
+      if (wParam == kRedrawTimer) {
+        KillTimer(frame_, kRedrawTimer);
+        // The stretched picture reaches the screen before the redraw holds the message loop.
+        UpdateWindow(paintBox_);
+        model_.RunPendingRedraw();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      if (!closed_) {
+        closed_ = true;
+        model_.Close();
+      }
+      DestroyWindow(frame_);
+      return 0;
+    case WM_DESTROY:
+      frame_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(frame_, message, wParam, lParam);
+}
+
+LRESULT Win32MainWindow::OnPaintBox(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(paintBox_, &ps);
+      SyncSurfaceSize();
+      if (!fresh_) model_.Paint();
+      fresh_ = false;
+      surface_.Show(dc, 0, 0, surface_.Width(), surface_.Height());
+      EndPaint(paintBox_, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      SetCapture(paintBox_);
+      Apply(PaintAreaMouse(message, wParam, lParam, GetKeyState(VK_MENU) < 0));
+      return 0;
+    case WM_MOUSEMOVE:
+      Apply(PaintAreaMouse(message, wParam, lParam, GetKeyState(VK_MENU) < 0));
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      Apply(PaintAreaMouse(message, wParam, lParam, GetKeyState(VK_MENU) < 0));
+      if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) ReleaseCapture();
+      return 0;
+    default:
+      return DefWindowProcW(paintBox_, message, wParam, lParam);
+  }
+}
+
+}  // namespace vesk
