@@ -1,8 +1,8 @@
 // The Wine registry reader on any registry text, and the host program that it and the host's
 // settings key name.
 
-#include "fuzz_env.h"
 #include "platform/registry.h"
+#include "fuzz_env.h"
 #include "platform/wine_registry.h"
 #include "search/host_lookup.h"
 

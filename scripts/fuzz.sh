@@ -19,7 +19,7 @@ shift 2
 declare -A seeds=(
   [reader]="fuzz/corpus/exchange examples tests/fixtures/host tests/fixtures/render"
   [first_show]="fuzz/corpus/exchange examples tests/fixtures/render tests/fixtures/host"
-  [jww]="tests/fixtures/jww"
+  [jww]="tests/fixtures/jww fuzz/corpus/jww"
 )
 # The longest input, unless listed here: real drawings begin with a header of about 15 KB.
 declare -A max_lens=(

@@ -33,14 +33,15 @@ DrawingLoad Broken(const JwwReadError& error) {
 
 }  // namespace
 
-DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing) {
+DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
+                        const JwwProgress& progress) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (!fs::exists(status)) return Failed(LoadProblem::kNoSuchFile, false);
   if (!fs::is_regular_file(status)) return Failed(LoadProblem::kNotAFile, false);
   if (IsJwwFile(path)) {
     JwwReadError jwwError;
-    switch (ReadJwwFile(path, jg, drawing, jwwError)) {
+    switch (ReadJwwFile(path, jg, drawing, jwwError, progress)) {
       case JwwFileRead::kRead:
         return Read(true);
       case JwwFileRead::kUnreadable:
@@ -55,10 +56,11 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing)
                 false);
 }
 
-DrawingLoad LoadDrawingBytes(std::string_view bytes, TJGdata& jg, JwwContents& drawing) {
+DrawingLoad LoadDrawingBytes(std::string_view bytes, TJGdata& jg, JwwContents& drawing,
+                             const JwwProgress& progress) {
   if (HasJwwSignature(bytes)) {
     JwwReadError error;
-    if (!ReadJww(bytes, jg, drawing, error)) return Broken(error);
+    if (!ReadJww(bytes, jg, drawing, error, progress)) return Broken(error);
     return Read(true);
   }
   if (!jg.ReadTempBytes(bytes)) return Failed(LoadProblem::kNotText, false);

@@ -51,6 +51,10 @@ std::u16string ImageSearchResult::CopyText() const {
   return text;
 }
 
+bool HoldsUnsearchedBlocks(const TPreview& preview) {
+  return preview.Drawing.version == 0 && preview.JG.EntBlkN > 0;
+}
+
 ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
                                         std::u16string_view drawingLabel,
                                         std::u16string_view hostProgram) {
@@ -78,23 +82,29 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
     pack.inDrawing.push_back(picture.name);
 
   result.header = u"画像参照文字数：" + IntText(jg.b_out1);
+  if (HoldsUnsearchedBlocks(preview))
+    result.header += u"　" + std::u16string(kBlocksNotSearchedMessage);
   const std::vector<TSearchStr>& hits = preview.Hits.SearchHits;
   for (std::size_t k = 0; k < hits.size(); ++k) {
     if (hits[k].itp != 0) continue;
     ListedReference& r = result.references.emplace_back();
     r.hit = static_cast<int>(k);
     r.resolution = ResolveImageRef(hits[k], drawingLabel, pack);
+    r.resolution.inBlock = preview.Drawing.BlockOfText(hits[k].idx);
     result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
   }
   // References on hidden layers of a drawing file: not drawn and not among the hits, but their
   // pictures belong to the drawing all the same.
-  for (const TJwwEntText& text : preview.Drawing.hiddenTexts) {
+  const JwwContents& drawing = preview.Drawing;
+  for (std::size_t k = 0; k < drawing.hiddenTexts.size(); ++k) {
+    const TJwwEntText& text = drawing.hiddenTexts[k];
     if (!BeginsWithKeyword(text.st, jg.b_keyw)) continue;
     ListedReference& r = result.references.emplace_back();
     r.hit = -1;
     r.resolution =
         ResolveImageRef(TSearchStr{0, -1, text.x1, text.y1, text.st}, drawingLabel, pack);
     r.resolution.hiddenLayer = true;
+    r.resolution.inBlock = drawing.hiddenTextBlocks[k];
     result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
   }
   return result;

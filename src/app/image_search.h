@@ -11,6 +11,15 @@
 
 namespace vesk {
 
+// What the help line and the list header say when the selection holds blocks whose contents an
+// exchange file does not carry.
+inline constexpr std::u16string_view kBlocksNotSearchedMessage =
+    u"ブロック内の画像参照は検索されません";
+
+// Whether the preview came from an exchange file whose selection holds blocks: their contents,
+// and the picture references among them, are not in the file.
+bool HoldsUnsearchedBlocks(const TPreview& preview);
+
 // One line of the result list below the header: the text hit it lists and how its file was
 // resolved.
 struct ListedReference {
@@ -25,8 +34,10 @@ struct ImageSearchResult {
   std::u16string autoSaveDir;     // the auto-save folder label
   bool autoSaveDirFound = false;  // false: the user is told that the folder does not exist
   std::u16string packFolder;      // the packing folder label: today's newest, or empty
-  std::u16string header;          // "画像参照文字数：" and the count of the drawing pass
-  std::u16string headerTip;       // the header's tooltip: why packed pictures cannot be checked
+  // "画像参照文字数：" and the count of the drawing pass; then, after U+3000,
+  // kBlocksNotSearchedMessage when HoldsUnsearchedBlocks.
+  std::u16string header;
+  std::u16string headerTip;  // the header's tooltip: why packed pictures cannot be checked
   std::vector<ListedReference> references;  // one per text hit, in hit order
   int widest = 20;  // TextLen of the longest reference line, at least 20: the scroll width
 

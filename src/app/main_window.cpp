@@ -80,6 +80,7 @@ void TMainWindow::Show(const WindowStart& start) {
   loadedFile_ = start.exchangeFile;
   load_ = LoadDrawing(PathFromText(start.exchangeFile), Preview.JG, Preview.Drawing);
   ui_.SetList({}, {}, 0);
+  if (HoldsUnsearchedBlocks(Preview)) ui_.SetLabel(WindowLabel::LabelN, kBlocksNotSearchedMessage);
   Label2 = DrawingLabel(Preview.JG);
   Host =
       LocateHostProgram(MachineHostClues(start.classes, start.exchangeFile, Preview.JG.ZumenFile));

@@ -41,7 +41,8 @@ bool IsJwwFile(const std::filesystem::path& path) {
          HasJwwSignature(std::string_view(head, sizeof head));
 }
 
-bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error) {
+bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error,
+             const JwwProgress& progress) {
   // The drawing is read into copies that replace the caller's only when the whole file was read.
   TJGdata staged;
   JwwContents read;
@@ -49,7 +50,7 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
   JwwHeader header;
   ReadJwwHeader(c, header, staged);
   read.version = header.version;
-  if (c.ok()) ReadJwwBody(c, header, staged, read);
+  if (c.ok()) ReadJwwBody(c, header, staged, read, progress);
   if (!c.ok()) {
     error = {c.error_offset(), c.error()};
     return false;
@@ -60,10 +61,10 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
 }
 
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                        JwwReadError& error) {
+                        JwwReadError& error, const JwwProgress& progress) {
   const std::optional<std::string> bytes = ReadRegularFile(path, kDrawingFileLimit);
   if (!bytes) return JwwFileRead::kUnreadable;
-  if (!ReadJww(*bytes, jg, contents, error)) return JwwFileRead::kMalformed;
+  if (!ReadJww(*bytes, jg, contents, error, progress)) return JwwFileRead::kMalformed;
   jg.ZumenFile = DrawingFileName(TextFromPath(path));
   return JwwFileRead::kRead;
 }

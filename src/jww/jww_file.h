@@ -5,14 +5,17 @@
 // coordinates it would give them (layer-group scale times the stored paper millimetres).
 //
 // Left out, as the exchange file leaves them out: entities on hidden layers or layer groups and
-// temporary points. Display-only layers are read. Block references are kept as block records
-// (position and definition name) and, as in the exchange reader, not expanded.
+// temporary points. Display-only layers are read. A block insertion is kept as a block record
+// (position and definition name), as the exchange file writes it, and its definition's contents
+// are placed after the entity list's entities.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/jgdata.h"
@@ -38,6 +41,18 @@ struct JwwContents {
   std::vector<JwwPicture> pictures;
   // The texts on hidden layers: not drawn, but the pictures they name belong to the drawing.
   std::vector<TJwwEntText> hiddenTexts;
+  // Per hidden text, the name of the block definition that holds it; empty for none.
+  std::vector<std::u16string> hiddenTextBlocks;
+  // The texts placed from block definitions: their index in EntText and the name of the
+  // definition that holds each, in index order.
+  std::vector<std::pair<int, std::u16string>> blockTexts;
+  // EntNo entries from this one on were placed from block definitions.
+  int firstBlockEntity = 0;
+  // What was not drawn and why (block cycles, nesting too deep, too many block contents).
+  std::vector<std::string> warnings;
+
+  // The name of the block definition that holds EntText[index]; empty for none.
+  std::u16string_view BlockOfText(int index) const;
 };
 
 struct JwwReadError {
@@ -45,9 +60,15 @@ struct JwwReadError {
   std::string what;
 };
 
+// Told now and then while a large drawing is read: the bytes read so far and the drawing's size.
+using JwwProgress = std::function<void(std::size_t read, std::size_t size)>;
+// How many bytes are read between two reports of progress.
+inline constexpr std::size_t kJwwProgressStep = std::size_t{1} << 20;
+
 // Reads the bytes of a drawing file into `jg` and `contents`. False, with both left as they were,
 // when the bytes are not a drawing this reader understands; `error` then says why and where.
-bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error);
+bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error,
+             const JwwProgress& progress = {});
 
 enum class JwwFileRead { kRead, kUnreadable, kMalformed };
 
@@ -56,7 +77,7 @@ enum class JwwFileRead { kRead, kUnreadable, kMalformed };
 // that cannot be opened, is not a regular file or is larger than 1 GB is kUnreadable; a malformed
 // one kMalformed, with `error` saying why and where.
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                        JwwReadError& error);
+                        JwwReadError& error, const JwwProgress& progress = {});
 // The same with the failure as a message that names the file and, for a malformed drawing, the
 // byte offset.
 bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,

@@ -14,6 +14,7 @@ namespace {
 constexpr std::u16string_view kUnknown = u"　";
 constexpr std::u16string_view kPackPrefix = u"%temp%";
 constexpr std::u16string_view kHiddenLayerNote = u"（非表示レイヤ）";
+constexpr std::u16string_view kInBlockNote = u"（ブロック内）";
 
 // Whether the drawing holds the packed picture `entry`: stored under that name, or compressed
 // under that name with ".gz". Windows compares names without regard to case.
@@ -106,6 +107,7 @@ std::u16string TImageResolution::Line() const {
   std::u16string line = (name.empty() ? std::u16string(kUnknown) : name) +
                         std::u16string(kUnknown) + std::u16string(mark);
   if (hiddenLayer) line += kHiddenLayerNote;
+  if (!inBlock.empty()) line += kInBlockNote;
   return line;
 }
 

@@ -64,12 +64,13 @@ struct TImageResolution {
   double ringX = 0;  // where its ring is drawn: the text's base point as stored
   double ringY = 0;
   bool hiddenLayer = false;  // the reference lies on a hidden layer of the drawing file
+  std::u16string inBlock;    // the block definition of the drawing file that holds it, if any
 
   bool Found() const {
     return reason == MissingReason::kNone || reason == MissingReason::kPackedInDrawing;
   }
   // The result list's line: the name (a U+3000 when empty), U+3000 and the mark; for a reference
-  // on a hidden layer followed by "（非表示レイヤ）".
+  // on a hidden layer followed by "（非表示レイヤ）", for one inside a block by "（ブロック内）".
   std::u16string Line() const;
 };
 

@@ -79,6 +79,33 @@ TEST(SearchImageReferences, ReadsTheHostFoldersAndListsTextHits) {
   EXPECT_EQ(result.widest, 45);
 }
 
+// An exchange file carries a block as its record only: the header says that what blocks hold
+// was not searched. A drawing file's blocks are searched: its references say which block holds
+// them.
+TEST(SearchImageReferences, Blocks) {
+  TestPrefix prefix;
+  const FixedClock clock(Jan31st2024());
+  for (const bool drawingFile : {false, true}) {
+    TPreview preview(clock);
+    TJGdata& jg = preview.JG;
+    AddText(jg, u"^@BMa.bmp");
+    AddText(jg, u"^@BMb.bmp");
+    jg.AppendEnt(kKindBlock, jg.EntBlk, jg.EntBlkN).nam = u"DOOR";
+    if (drawingFile) {
+      preview.Drawing.version = 700;
+      preview.Drawing.blockTexts = {{1, u"DOOR"}};
+    }
+    EXPECT_EQ(HoldsUnsearchedBlocks(preview), !drawingFile);
+    const ImageSearchResult result = SearchImageReferences(
+        preview, [&] { jg.b_out1 = 2; }, DrawingLabel(jg), u"");
+    EXPECT_EQ(result.Lines(),
+              (std::vector<std::u16string>{
+                  drawingFile ? u"画像参照文字数：2"
+                              : u"画像参照文字数：2　ブロック内の画像参照は検索されません",
+                  u"a.bmp　？", drawingFile ? u"b.bmp　？（ブロック内）" : u"b.bmp　？"}));
+  }
+}
+
 TEST(SearchImageReferences, WithoutHostOrAutoSaveFolder) {
   TestPrefix prefix;
   const FixedClock clock(Jan31st2024());

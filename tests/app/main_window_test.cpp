@@ -62,6 +62,7 @@ TEST_F(Window, FirstShowLaysOutLabelsAndFitsButDrawsNothing) {
   EXPECT_EQ(controls.labels[WindowLabel::Label4], u"---");
   EXPECT_EQ(controls.labels[WindowLabel::Label5], u"---");
   EXPECT_EQ(controls.labels[WindowLabel::LabelM], u"");
+  EXPECT_EQ(controls.labels[WindowLabel::LabelN], u"");
   EXPECT_TRUE(controls.list.empty());
   EXPECT_EQ(window.Preview.Grid.grd, 0);
   EXPECT_EQ(window.Preview.View.DispW, 400);
@@ -111,6 +112,13 @@ TEST_F(Window, OpensADrawingFileAndSaysWhyAFileCannotBeRead) {
     other.Search();
     EXPECT_EQ(ui.list, std::vector<std::u16string>{u"画像参照文字数：0"}) << c.file;
   }
+}
+
+// The help line says when the selection holds blocks, whose contents the exchange file leaves out.
+TEST_F(Window, SelectionWithBlocksSaysTheyAreNotSearched) {
+  WriteDrawing("BL 0 0 \"DOOR\r\n#\r\n");
+  Show();
+  EXPECT_EQ(controls.labels[WindowLabel::LabelN], u"ブロック内の画像参照は検索されません");
 }
 
 TEST_F(Window, IndicatedPointsForceTheGridWhichOkSavesAsOn) {

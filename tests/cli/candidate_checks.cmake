@@ -24,7 +24,7 @@ file(WRITE ${jww}/backup/plan.bmp "BM")
 run_list(${EXAMPLE} --candidates)
 expect_equal("list --candidates: exit status" "${rc}" "0")
 string(CONCAT expected
-  "画像参照文字数：5\n"
+  "画像参照文字数：5　ブロック内の画像参照は検索されません\n"
   "C:\\jww\\sample\\images\\photo.jpg　○\n"
   "images\\plan.bmp　×\n"
   "  → 候補: C:\\jww\\sample\\old\\images\\PLAN.bmp\n"
@@ -48,8 +48,8 @@ string(JSON found LENGTH "${out}" 0 candidates)
 expect_equal("no candidates for a found picture" "${found}" "0")
 
 run_list(${EXAMPLE} --candidates --format csv)
-expect_contains("csv header" "${out}" ",hidden_layer,candidate,candidate_count,candidates_cut\n")
-expect_contains("csv plan.bmp" "${out}" ",false,C:\\jww\\sample\\old\\images\\PLAN.bmp,2,\n")
+expect_contains("csv header" "${out}" ",hidden_layer,in_block,candidate,candidate_count,candidates_cut\n")
+expect_contains("csv plan.bmp" "${out}" ",false,,C:\\jww\\sample\\old\\images\\PLAN.bmp,2,\n")
 
 # Without --candidates nothing changes.
 run_list(${EXAMPLE} --format csv)

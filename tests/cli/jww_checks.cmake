@@ -29,6 +29,25 @@ expect_contains("list imgtest-refs.jww" "${out}" "画像参照文字数：2\n")
 expect_contains("list imgtest-refs.jww" "${out}" "C:\\work\\img\\pic_abs.bmp")
 expect_contains("list imgtest-refs.jww" "${out}" "sub\\pic_rel.bmp")
 
+# A picture inside a block: listed where the block puts it and marked as such; the exchange file
+# Jw_cad wrote for the same drawing holds only the block's record and says that blocks were not
+# searched.
+run_cli(${CMAKE_COMMAND} -E env WINEPREFIX=${WORK}/no-prefix ${CLI} list ${JWW}/imgtest-block.jww)
+expect_equal("list imgtest-block.jww: exit status" "${rc}" "0")
+expect_contains("list imgtest-block.jww" "${out}" "画像参照文字数：2\n")
+expect_contains("list imgtest-block.jww" "${out}" "C:\\work\\img\\pic_abs.bmp　×（ブロック内）\n")
+run_cli(${CLI} list --format json ${JWW}/imgtest-block.jww)
+string(JSON block GET "${out}" 1 in_block)
+expect_equal("imgtest-block.jww in_block" "${block}" "BLKIMG")
+string(JSON block GET "${out}" 0 in_block)
+expect_equal("imgtest-block.jww in_block outside" "${block}" "")
+run_cli(${CLI} list --format csv ${JWW}/imgtest-block.jww)
+expect_contains("list --format csv imgtest-block.jww" "${out}" ",hidden_layer,in_block")
+expect_contains("list --format csv imgtest-block.jww" "${out}" ",false,BLKIMG")
+run_cli(${CLI} list ${JWW}/imgtest-block.exchange.txt)
+expect_contains("list imgtest-block.exchange.txt" "${out}"
+  "画像参照文字数：1　ブロック内の画像参照は検索されません\n")
+
 # render: a picture of the drawing.
 run_cli(${CLI} render ${JWW}/Test3.jww -o ${WORK}/test3.png)
 expect_equal("render Test3.jww: exit status" "${rc}" "0")

@@ -33,7 +33,8 @@ set(references
   "\\\\server\\share\\photos\\site.jpg　○※\n"
   "%temp%C__jww_sample_images_logo_bmp.bmp　○\n"
   "images\\nosize.bmp　○\n")
-string(CONCAT saved "画像参照文字数：5\n" ${references})
+# The example's selection holds a block: the header says that blocks were not searched.
+string(CONCAT saved "画像参照文字数：5　ブロック内の画像参照は検索されません\n" ${references})
 
 run_list(${EXAMPLE})
 expect_equal("list example: exit status" "${rc}" "0")
@@ -124,9 +125,9 @@ list(LENGTH rows row_count)
 expect_equal("csv rows of two files" "${row_count}" "11")
 list(GET rows 0 header)
 expect_equal("csv header" "${header}"
-             "file,text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_layer\n")
+             "file,text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_layer,in_block\n")
 list(GET rows 7 unsaved_plan)
-string(FIND "${unsaved_plan}" "${WORK}/prefix/unsaved/JWC_TEMP.TXT,images\\plan.bmp,relative_unsaved,,,？,unsaved_drawing,30.0,30.0,5000.0,3500.0,false\n" at)
+string(FIND "${unsaved_plan}" "${WORK}/prefix/unsaved/JWC_TEMP.TXT,images\\plan.bmp,relative_unsaved,,,？,unsaved_drawing,30.0,30.0,5000.0,3500.0,false,\n" at)
 expect_equal("csv row of the unsaved drawing" "${at}" "0")
 expect_contains("summary of the example" "${err}"
                 "${EXAMPLE}: references 5, found 5, missing 0, undecidable 0\n")

@@ -44,7 +44,7 @@ TEST(ReferenceWriters, JsonReadsBackFieldByField) {
     const auto json = nlohmann::json::parse(out.str());
     ASSERT_EQ(json.size(), 2u);
     const auto& a = json[0];
-    EXPECT_EQ(a.size(), withFile ? 12u : 11u);
+    EXPECT_EQ(a.size(), withFile ? 13u : 12u);
     EXPECT_EQ(a.contains("file"), withFile);
     if (withFile) {
       EXPECT_EQ(json[1]["file"], "b,c.txt");
@@ -72,15 +72,15 @@ TEST(ReferenceWriters, JsonReadsBackFieldByField) {
 TEST(ReferenceWriters, CsvQuotesAsRfc4180) {
   std::ostringstream out;
   WriteReferencesCsv(out, {{"x.txt", {Awkward(), Found()}}}, true);
-  EXPECT_EQ(
-      out.str(),
-      "file,text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_layer\r\n"
-      "x.txt,\"図面,\"\"写真\"\"\n1.jpg\",packed,"
-      "\"C:\\jww\\tmp\\20240131-1\\図面,\"\"写真\"\"\n1.jpg\","
-      "\"/wine/drive_c/jww/tmp/20240131-1/図面,\"\"写真\"\"\n1.jpg\","
-      "×,no_pack_folder_today,100.0,75.5,-16250.2189308731,0.0,false\r\n"
-      "x.txt,\\\\srv\\share\\a.jpg,network,\\\\srv\\share\\a.jpg,"
-      "/wine/dosdevices/unc/srv/share/a.jpg,○※,,0.0,0.0,0.0,0.0,false\r\n");
+  EXPECT_EQ(out.str(),
+            "file,text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_"
+            "layer,in_block\r\n"
+            "x.txt,\"図面,\"\"写真\"\"\n1.jpg\",packed,"
+            "\"C:\\jww\\tmp\\20240131-1\\図面,\"\"写真\"\"\n1.jpg\","
+            "\"/wine/drive_c/jww/tmp/20240131-1/図面,\"\"写真\"\"\n1.jpg\","
+            "×,no_pack_folder_today,100.0,75.5,-16250.2189308731,0.0,false,\r\n"
+            "x.txt,\\\\srv\\share\\a.jpg,network,\\\\srv\\share\\a.jpg,"
+            "/wine/dosdevices/unc/srv/share/a.jpg,○※,,0.0,0.0,0.0,0.0,false,\r\n");
 
   std::ostringstream single;
   TImageResolution empty;
@@ -89,25 +89,29 @@ TEST(ReferenceWriters, CsvQuotesAsRfc4180) {
   empty.reason = MissingReason::kUnsavedDrawing;
   WriteReferencesCsv(single, {{"y.txt", {empty}}}, false);
   // An empty first field still leaves its comma.
-  EXPECT_EQ(
-      single.str(),
-      "text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_layer\r\n"
-      ",relative_unsaved,,,？,unsaved_drawing,0.0,0.0,0.0,0.0,false\r\n");
+  EXPECT_EQ(single.str(),
+            "text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_layer,"
+            "in_block\r\n"
+            ",relative_unsaved,,,？,unsaved_drawing,0.0,0.0,0.0,0.0,false,\r\n");
 }
 
-TEST(ReferenceWriters, HiddenLayerFlag) {
+TEST(ReferenceWriters, HiddenLayerAndBlock) {
   TImageResolution hidden;
   hidden.name = u"a.bmp";
   hidden.mark = u"○";
   hidden.reason = MissingReason::kPackedInDrawing;
   hidden.hiddenLayer = true;
+  hidden.inBlock = u"扉,1";
   std::ostringstream csv;
   WriteReferencesCsv(csv, {{"d.jww", {hidden}}}, false);
   EXPECT_EQ(csv.str().substr(csv.str().find("\r\n") + 2),
-            "a.bmp,absolute,,,○,packed_in_drawing,0.0,0.0,0.0,0.0,true\r\n");
+            "a.bmp,absolute,,,○,packed_in_drawing,0.0,0.0,0.0,0.0,true,\"扉,1\"\r\n");
   std::ostringstream json;
   WriteReferencesJson(json, {{"d.jww", {hidden}}}, false);
-  EXPECT_EQ(nlohmann::json::parse(json.str())[0]["hidden_layer"], true);
+  const auto record = nlohmann::json::parse(json.str())[0];
+  EXPECT_EQ(record["hidden_layer"], true);
+  EXPECT_EQ(record["in_block"], "扉,1");
+  EXPECT_EQ(hidden.Line(), u"a.bmp　○（非表示レイヤ）（ブロック内）");
 }
 
 }  // namespace

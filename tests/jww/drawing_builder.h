@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -126,10 +127,11 @@ class DrawingBuilder {
       body_.F64(0).F64(0).U32(0);
     }
   }
-  void Block(const BaseRecord& b, double x, double y, std::uint32_t number) {
+  void Block(const BaseRecord& b, double x, double y, std::uint32_t number, double sx = 1,
+             double sy = 1, double rotation = 0) {
     Object("CDataBlock");
     Base(b);
-    body_.F64(x).F64(y).F64(1).F64(1).F64(0).U32(number);
+    body_.F64(x).F64(y).F64(sx).F64(sy).F64(rotation).U32(number);
   }
 
   // A raw piece of the entity list, counted as `objects` objects.
@@ -147,24 +149,43 @@ class DrawingBuilder {
     return header_ + list.str() + body_.str() + blocks + pictures;
   }
 
-  // A block definition list with one definition holding one text, its creation time
-  // `timeSize` bytes long. The archive's class indices continue those of the entity list.
-  std::string BlockDefinitions(std::uint32_t number, std::string_view name, std::size_t timeSize) {
-    Bytes saved = body_;
+  // A block definition: its number, its name as stored, and what it holds, written by
+  // `contents` with this builder's entity calls.
+  struct Definition {
+    std::uint32_t number;
+    std::string name;
+    std::function<void(DrawingBuilder&)> contents;
+  };
+
+  // The block definition list, count included, with creation times of `timeSize` bytes. The
+  // archive's class indices continue those of the entity list.
+  std::string Definitions(const std::vector<Definition>& defs, std::size_t timeSize = 4) {
+    const Bytes saved = body_;
     const int savedCount = count_;
-    body_ = Bytes();
-    Object("CDataList");
-    Base(BaseRecord{});
-    body_.U32(number).U32(1).Raw(std::string(timeSize, '\0')).Str(name);
-    body_.U16(1);
-    Object("CDataMoji");
-    Base(BaseRecord{});
-    TextData(0, 0, 10, 0, 0, 2, "^@BMinblock.bmp,10");
     Bytes list;
-    list.U16(1).Raw(body_.str());
+    list.U16(static_cast<std::uint16_t>(defs.size()));
+    for (const Definition& def : defs) {
+      body_ = Bytes();
+      Object("CDataList");
+      Base(BaseRecord{});
+      body_.U32(def.number).U32(1).Raw(std::string(timeSize, '\0')).Str(def.name);
+      list.Raw(body_.str());
+      body_ = Bytes();
+      count_ = 0;
+      def.contents(*this);
+      list.U16(static_cast<std::uint16_t>(count_)).Raw(body_.str());
+    }
     body_ = saved;
     count_ = savedCount;
     return list.str();
+  }
+
+  // A block definition list with one definition holding one picture reference at its origin.
+  std::string BlockDefinitions(std::uint32_t number, std::string_view name, std::size_t timeSize) {
+    return Definitions(
+        {{number, std::string(name),
+          [](DrawingBuilder& d) { d.Text({}, 0, 0, 10, 0, 0, 2, "^@BMinblock.bmp,10"); }}},
+        timeSize);
   }
 
  private:

@@ -1,10 +1,11 @@
 // Jw_cad's drawing files against the exchange files Jw_cad wrote for them: every entity the
 // exchange file holds is in the container read from the drawing, with the same attributes and,
-// after the exchange file's constant shift, the same coordinates.
+// after the exchange file's shift, the same coordinates.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -24,9 +25,12 @@ const std::string kFixtures = VESK_FIXTURES_DIR;
 struct Sample {
   const char* drawing;   // under fixtures/jww
   const char* exchange;  // under fixtures
-  // Lines and texts in the drawing that the exchange file leaves out: Test7's selection
-  // rectangle misses some far-out entities.
+  // Lines and texts in the drawing that the exchange file leaves out: the selection rectangles
+  // of Test7 and blkdim miss some far-out entities, and imgtest-groups has a picture reference on
+  // a display-only layer.
   int extraLines = 0, extraTexts = 0;
+  // The exchange file was written with the paper size and the layer names ("#zs", "#gn").
+  bool header = true;
 };
 
 const Sample kSamples[] = {
@@ -40,14 +44,23 @@ const Sample kSamples[] = {
     {"imgtest-refs.jww", "host/images-referenced.txt"},
     {"imgtest-packed.jww", "host/images-packed.txt"},
     {"imgtest-separated.jww", "host/images-unpacked.txt"},
+    {"blkdim.jww", "jww/blkdim.exchange.txt", 1, 0, false},
+    {"imgtest-block.jww", "jww/imgtest-block.exchange.txt", 0, 0, false},
+    {"imgtest-groups.jww", "jww/imgtest-groups.exchange.txt", 0, 1, false},
 };
 
 void PrintTo(const Sample& sample, std::ostream* out) {
   *out << sample.drawing;
 }
 
+// The exchange file's shift in paper millimetres: each layer group moves by it times its scale.
 struct Shift {
   double x = 0, y = 0;
+  std::array<double, 16> scale{};
+
+  double Of(int group, std::size_t coordinate) const {
+    return (coordinate % 2 == 0 ? x : y) * scale[group];
+  }
 };
 
 // The exchange file's shift: the offset between the base points of a text whose string occurs
@@ -63,11 +76,20 @@ Shift FindShift(const TJGdata& drawing, const TJGdata& exchange) {
     if (inExchange[e.st] != 1 || inDrawing[e.st] != 1) continue;
     for (int j = 0; j < drawing.EntTextN; ++j) {
       const TJwwEntText& d = drawing.EntText[j];
-      if (d.st == e.st) return {e.x1 - d.x1, e.y1 - d.y1};
+      const double scale = drawing.LGrpScale[d.att.LGrp];
+      if (d.st == e.st) return {(e.x1 - d.x1) / scale, (e.y1 - d.y1) / scale, drawing.LGrpScale};
     }
   }
   ADD_FAILURE() << "no text occurs once in both containers";
   return {};
+}
+
+// The number of entities of each kind among the first `n` in reading order.
+std::map<int, int> CountsPerKind(const TJGdata& jg, int n) {
+  std::map<int, int> counts;
+  for (int k = 0; k < n; ++k)
+    ++counts[jg.EntNo[k].yn];
+  return counts;
 }
 
 // Points of an entity: the coordinates that the shift moves, then other lengths and angles.
@@ -87,7 +109,7 @@ void MatchAll(const char* kind, const EntArray<T>& drawing, int drawingN,
   // Drawing records sorted by their first x, so that each search looks at a narrow window.
   std::vector<std::pair<double, int>> order;
   for (int i = 0; i < drawingN; ++i)
-    order.emplace_back(key(drawing[i]).points[0] + shift.x, i);
+    order.emplace_back(key(drawing[i]).points[0] + shift.Of(drawing[i].att.LGrp, 0), i);
   std::sort(order.begin(), order.end());
   std::vector<bool> used(drawingN, false);
   int unmatched = 0;
@@ -105,7 +127,7 @@ void MatchAll(const char* kind, const EntArray<T>& drawing, int drawingN,
       bool equal = have.label == want.label;
       double error = 0;
       for (std::size_t k = 0; k < want.points.size() && equal; ++k) {
-        const double moved = have.points[k] + (k % 2 == 0 ? shift.x : shift.y);
+        const double moved = have.points[k] + shift.Of(drawing[it->second].att.LGrp, k);
         error += std::fabs(moved - want.points[k]);
         equal = std::fabs(moved - want.points[k]) <= tolerance;
       }
@@ -134,6 +156,20 @@ void ExpectSameAttr(const TJwwEntAttr& d, const TJwwEntAttr& e, bool lineType) {
   }
 }
 
+void ExpectSameText(const TJwwEntText& d, const TJwwEntText& e, double tolerance) {
+  ExpectSameAttr(d.att, e.att, false);
+  EXPECT_EQ(d.st, e.st);
+  EXPECT_EQ(d.fo, e.fo);
+  EXPECT_EQ(d.no, e.no) << ToUtf8(e.st);
+  EXPECT_EQ(d.cc, e.cc);
+  EXPECT_EQ(d.cn, e.cn);
+  EXPECT_EQ(d.mw, e.mw);
+  EXPECT_EQ(d.mh, e.mh);
+  EXPECT_EQ(d.md, e.md);
+  EXPECT_NEAR(d.x2, e.x2, tolerance);
+  EXPECT_NEAR(d.y2, e.y2, tolerance);
+}
+
 class ExchangeMatch : public ::testing::TestWithParam<Sample> {};
 
 TEST_P(ExchangeMatch, DrawingHoldsEveryEntityOfItsExchangeFile) {
@@ -148,34 +184,41 @@ TEST_P(ExchangeMatch, DrawingHoldsEveryEntityOfItsExchangeFile) {
 
   // Header values that the exchange file carries for the whole drawing.
   EXPECT_EQ(drawing.LGrpScale, exchange.LGrpScale);
-  EXPECT_EQ(drawing.ZumenXsize, exchange.ZumenXsize);
-  EXPECT_EQ(drawing.ZumenYsize, exchange.ZumenYsize);
+  if (sample.header) {
+    EXPECT_EQ(drawing.ZumenXsize, exchange.ZumenXsize);
+    EXPECT_EQ(drawing.ZumenYsize, exchange.ZumenYsize);
+    EXPECT_EQ(drawing.LGrpName, exchange.LGrpName);
+    EXPECT_EQ(drawing.LayName, exchange.LayName);
+  }
   for (int k = 1; k <= 10; ++k) {
     EXPECT_EQ(drawing.Mojisyu[k].w, exchange.Mojisyu[k].w) << k;
     EXPECT_EQ(drawing.Mojisyu[k].h, exchange.Mojisyu[k].h) << k;
     EXPECT_EQ(drawing.Mojisyu[k].d, exchange.Mojisyu[k].d) << k;
     EXPECT_EQ(drawing.Mojisyu[k].c, exchange.Mojisyu[k].c) << k;
   }
-  EXPECT_EQ(drawing.LGrpName, exchange.LGrpName);
-  EXPECT_EQ(drawing.LayName, exchange.LayName);
   EXPECT_EQ(drawing.CurLGrp, exchange.CurLGrp);
   EXPECT_EQ(drawing.CurLay, exchange.CurLay);
   EXPECT_EQ(drawing.CurMjs, exchange.CurMjs);
   EXPECT_EQ(drawing.CurMjsW, exchange.CurMjsW);
   EXPECT_EQ(drawing.CurMjsC, exchange.CurMjsC);
 
-  // Counts per kind.
-  EXPECT_EQ(drawing.EntLineN, exchange.EntLineN + sample.extraLines);
-  EXPECT_EQ(drawing.EntTextN, exchange.EntTextN + sample.extraTexts);
-  EXPECT_EQ(drawing.EntCircN, exchange.EntCircN);
-  EXPECT_EQ(drawing.EntArcN, exchange.EntArcN);
-  EXPECT_EQ(drawing.EntPntN, exchange.EntPntN);
-  EXPECT_EQ(drawing.EntMarkN, exchange.EntMarkN);
-  EXPECT_EQ(drawing.EntDimN, exchange.EntDimN);
-  EXPECT_EQ(drawing.EntBlkN, exchange.EntBlkN);
-  EXPECT_EQ(drawing.EntSld2N + drawing.EntSld3N + drawing.EntSld4N,
-            exchange.EntSld2N + exchange.EntSld3N + exchange.EntSld4N);
-  EXPECT_EQ(drawing.EntN, exchange.EntN + sample.extraLines + sample.extraTexts);
+  // Counts per kind of the entity list's own entities: the exchange file writes a block as its
+  // record only, and the drawing's block contents follow its own entities.
+  const std::map<int, int> drawn = CountsPerKind(drawing, contents.firstBlockEntity);
+  const std::map<int, int> written = CountsPerKind(exchange, exchange.EntN);
+  const auto count = [](const std::map<int, int>& counts, std::initializer_list<int> kinds) {
+    int n = 0;
+    for (const int kind : kinds)
+      n += counts.contains(kind) ? counts.at(kind) : 0;
+    return n;
+  };
+  for (const int kind : {kKindCircle, kKindArc, kKindPoint, kKindMark, kKindDim, kKindBlock})
+    EXPECT_EQ(count(drawn, {kind}), count(written, {kind})) << "kind " << kind;
+  EXPECT_EQ(count(drawn, {kKindLine}), count(written, {kKindLine}) + sample.extraLines);
+  EXPECT_EQ(count(drawn, {kKindText}), count(written, {kKindText}) + sample.extraTexts);
+  EXPECT_EQ(count(drawn, {kKindSld2, kKindSld3, kKindSld4}),
+            count(written, {kKindSld2, kKindSld3, kKindSld4}));
+  EXPECT_EQ(contents.firstBlockEntity, exchange.EntN + sample.extraLines + sample.extraTexts);
 
   // Coordinates within 1e-6 of the drawing's size.
   const double size = std::max({std::fabs(exchange.AreaX1), std::fabs(exchange.AreaY1),
@@ -218,18 +261,16 @@ TEST_P(ExchangeMatch, DrawingHoldsEveryEntityOfItsExchangeFile) {
       [](const TJwwEntText& t) {
         return Key{{t.x1, t.y1}, {}, t.st};
       },
-      [tolerance](const TJwwEntText& d, const TJwwEntText& e) {
-        ExpectSameAttr(d.att, e.att, false);
-        EXPECT_EQ(d.st, e.st);
-        EXPECT_EQ(d.fo, e.fo);
-        EXPECT_EQ(d.no, e.no) << ToUtf8(e.st);
-        EXPECT_EQ(d.cc, e.cc);
-        EXPECT_EQ(d.cn, e.cn);
-        EXPECT_EQ(d.mw, e.mw);
-        EXPECT_EQ(d.mh, e.mh);
-        EXPECT_EQ(d.md, e.md);
-        EXPECT_NEAR(d.x2, e.x2, tolerance);
-        EXPECT_NEAR(d.y2, e.y2, tolerance);
+      [tolerance](const TJwwEntText& d, const TJwwEntText& e) { ExpectSameText(d, e, tolerance); });
+  MatchAll<TJwwEntDim>(
+      "dimension", drawing.EntDim, drawing.EntDimN, exchange.EntDim, exchange.EntDimN, shift,
+      tolerance,
+      [](const TJwwEntDim& m) {
+        return Key{{m.lin.x1, m.lin.y1, m.lin.x2, m.lin.y2, m.txt.x1, m.txt.y1}, {}, m.txt.st};
+      },
+      [tolerance](const TJwwEntDim& d, const TJwwEntDim& e) {
+        ExpectSameAttr(d.lin.att, e.lin.att, true);
+        ExpectSameText(d.txt, e.txt, tolerance);
       });
 }
 

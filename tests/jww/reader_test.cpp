@@ -167,18 +167,23 @@ TEST(JwwReader, SolidsTakeTheirCornersInOrderAndTheirColour) {
   EXPECT_EQ(r.jg.EntSld3[0].att.Col, 3);
 }
 
-TEST(JwwReader, DimensionBecomesALineAndAValueText) {
+// As the exchange file's "msg" block: one dimension record of its line and its value text.
+TEST(JwwReader, DimensionIsItsLineAndValueText) {
   DrawingBuilder d;
   d.Dimension({.layer = 2}, 0, 0, 10, 0, "1,000");
   d.Line({}, 0, 0, 1, 1);  // read after the dimension's SXF members
   const Read r = ReadBytes(d.File());
   ASSERT_TRUE(r.ok) << r.error.what;
-  EXPECT_EQ(r.jg.EntLineN, 2);
-  ASSERT_EQ(r.jg.EntTextN, 1);
-  EXPECT_EQ(r.jg.EntText[0].st, u"1,000");
-  EXPECT_EQ(r.jg.EntText[0].no, 2);
-  EXPECT_EQ(r.jg.EntText[0].att.Lay, 2);
-  EXPECT_EQ(r.jg.EntDimN, 0);
+  EXPECT_EQ(r.jg.EntLineN, 1);
+  EXPECT_EQ(r.jg.EntTextN, 0);
+  ASSERT_EQ(r.jg.EntDimN, 1);
+  const TJwwEntDim& dim = r.jg.EntDim[0];
+  EXPECT_EQ(dim.lin.x2, 10 * kScale);
+  EXPECT_EQ(dim.lin.att.Lay, 2);
+  EXPECT_EQ(dim.txt.st, u"1,000");
+  EXPECT_EQ(dim.txt.no, 2);
+  EXPECT_EQ(dim.txt.att.Lay, 2);
+  EXPECT_EQ(r.jg.EntNo[0].yn, kKindDim);
 }
 
 TEST(JwwReader, HiddenLayersAreLeftOutButTheirTextsKept) {
@@ -213,9 +218,35 @@ TEST(JwwReader, BlockReferencesNameTheirDefinition) {
     ASSERT_EQ(r.jg.EntBlkN, 1);
     EXPECT_EQ(r.jg.EntBlk[0].px, 5 * kScale);
     EXPECT_EQ(r.jg.EntBlk[0].nam, u"door");
-    // The definition's own entities are not drawn.
-    EXPECT_EQ(r.jg.EntTextN, 0);
-    EXPECT_EQ(r.jg.EntN, 1);
+    // The block record, then the definition's text placed at the insertion point.
+    ASSERT_EQ(r.jg.EntTextN, 1);
+    EXPECT_EQ(r.jg.EntText[0].x1, 5 * kScale);
+    EXPECT_EQ(r.jg.EntN, 2);
+    EXPECT_EQ(r.contents.firstBlockEntity, 1);
+  }
+}
+
+// A large drawing tells how far its reading has come, about once per step of bytes.
+TEST(JwwReader, ReportsProgressOnLargeDrawings) {
+  DrawingBuilder d;
+  for (int k = 0; k < 50000; ++k)
+    d.Line({}, k, 0, k, 1);
+  const std::string bytes = d.File();
+  std::vector<std::size_t> reports;
+  TJGdata jg;
+  JwwContents contents;
+  JwwReadError error;
+  ASSERT_TRUE(ReadJww(bytes, jg, contents, error, [&](std::size_t read, std::size_t size) {
+    EXPECT_EQ(size, bytes.size());
+    reports.push_back(read);
+  }));
+  EXPECT_EQ(jg.EntLineN, 50000);
+  ASSERT_EQ(reports.size(), bytes.size() / kJwwProgressStep);
+  std::size_t last = 0;
+  for (const std::size_t read : reports) {
+    EXPECT_GE(read, last + kJwwProgressStep);
+    EXPECT_LT(read, bytes.size());
+    last = read;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +86,12 @@ TEST(Win32Registry, HostSettingsValues) {
   set(L"Number", REG_DWORD, &number, sizeof number);
   // Stored without its closing null character.
   set(L"Bare", REG_EXPAND_SZ, L"C:\\jww", 6 * 2);
-  EXPECT_EQ(HostSettingsValues(), (std::vector<std::u16string>{folder, u"C:\\jww"}));
+  // The registry gives values in no set order.
+  std::vector<std::u16string> values = HostSettingsValues();
+  std::sort(values.begin(), values.end());
+  std::vector<std::u16string> expected{folder, u"C:\\jww"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(values, expected);
   RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Jw_cad");
   RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Jw_cad");
 }
@@ -116,11 +122,14 @@ TEST(Win32Process, AncestorsNearestFirst) {
   WaitForSingleObject(process.hProcess, 60000);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  std::ifstream file(out, std::ios::binary);
   std::string cmd;
   std::string parent;
-  std::getline(file, cmd);
-  std::getline(file, parent);
+  {
+    // Closed before the removal: Windows refuses to delete an open file.
+    std::ifstream file(out, std::ios::binary);
+    std::getline(file, cmd);
+    std::getline(file, parent);
+  }
   fs::remove(out);
   EXPECT_TRUE(fs::path(cmd).filename().string() == "cmd.exe" ||
               fs::path(cmd).filename().string() == "CMD.EXE")

@@ -38,11 +38,6 @@ using test::TempFolder;
 
 const std::string kExample = VESK_EXAMPLES_DIR "/JWC_TEMP.TXT";
 
-QString Text(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-  return qobject_cast<const QPushButton*>(w)->text();
-}
-
 // Mouse and wheel events as the toolkit delivers them: `held` is every button held after the
 // event, `button` the one that changed.
 void SendMouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button,
@@ -176,7 +171,8 @@ TEST_F(Window, ControlsFollowTheForm) {
       {"Label4", QStringLiteral("---")},
       {"Label5", QStringLiteral("---")},
       {"LabelM", QString()},
-      {"LabelN", QString()},
+      // The example's selection holds a block, whose contents the exchange file leaves out.
+      {"LabelN", QStringLiteral("ブロック内の画像参照は検索されません")},
   };
   for (const auto& c : labels)
     EXPECT_EQ(Find<QLabel>(c.name)->text(), c.text) << c.name;
@@ -226,7 +222,8 @@ TEST_F(Window, AltSSearchesWithoutTakingTheFocusAndEnterThenMeansOk) {
   auto* list = Find<QListWidget>("ListBox1");
   list->setFocus();
   QTest::keyClick(list, Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(ListLines().size(), 6);
+  // The six lines of the result, and the note of the candidate search under way.
+  EXPECT_EQ(ListLines().size(), 7);
   EXPECT_EQ(QApplication::focusWidget(), list);
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_FALSE(window_.isVisible());
@@ -327,305 +324,308 @@ TEST_F(Window, MissingLinesTipAndMenuShowTheCandidates) {
   copyPath->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("C:\\jww\\sample\\old\\images\\plan.bmp"));
+}
 
-  // At the first start's 480×480 the longest names of the host's files are shortened in their
-  // middle, and every line's mark stays in view; once the list is wide enough they show whole.
-  TEST_F(Window, EveryLineShowsItsMarkAtAnyWidth) {
-    testing::TestPrefix prefix;
-    prefix.Write("drive_c/work/img/imgtest～分離画像/C__work_img_pic_abs_bmp.bmp");
-    Open(folder_.Path("vesk.dat"), VESK_HOST_DIR "/images-unpacked.txt");
-    ASSERT_EQ(window_.WindowRect().width, 480);
-    ASSERT_EQ(window_.WindowRect().height, 480);
-    QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
-    auto* list = Find<QListWidget>("ListBox1");
-    const QStringList full = FullListLines();
-    ASSERT_EQ(full.size(), 3);
-    EXPECT_EQ(full[1],
-              QStringLiteral("C:\\work\\img\\imgtest～分離画像\\C__work_img_pic_abs_bmp.bmp　○"));
-    const QStringList shown = ListLines();
-    EXPECT_TRUE(shown[1].contains(u'…')) << shown[1].toStdString();
-    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
-    const auto checkMarksInView = [&] {
-      const int width = list->viewport()->width();
-      for (int k = 1; k < list->count(); ++k) {
-        const QString text = list->item(k)->text();
-        const QString mark = full[k].mid(full[k].lastIndexOf(u'\u3000'));
-        EXPECT_TRUE(text.endsWith(mark)) << text.toStdString();
-        EXPECT_LE(list->fontMetrics().horizontalAdvance(text), width) << text.toStdString();
-      }
-    };
-    checkMarksInView();
-    // Narrower still: the marks stay.
-    Drag(Find<QSplitter>("Splitter1"), 60, 0);
-    checkMarksInView();
-    Drag(Find<QSplitter>("Splitter1"), -400, 0);
-    EXPECT_EQ(ListLines(), full);
-  }
-
-  TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
-    testing::TestPrefix prefix;
-    testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
-    prefix.Write("drive_c/JWW/jw_win.jwf", "AUTOSAVEDIR=C:\\gone\r\n");
-    Open();
-    QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
-    EXPECT_EQ(
-        boxes_,
-        QStringList{QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。")});
-    boxes_.clear();
-    EXPECT_EQ(ListLines().value(0), QStringLiteral("画像参照文字数：5"));
-  }
-
-  // A drawing that cannot be read is told in a box over the shown window, never hidden behind an
-  // empty preview that looks like a new drawing.
-  TEST_F(Window, ABrokenDrawingIsToldInABoxOverTheWindow) {
-    folder_.Write("cut.jww", "JwwData.");
-    const QString file = QString::fromStdString(folder_.Path("cut.jww"));
-    bool shownUnderTheBox = false;
-    QTimer::singleShot(0, [&] { shownUnderTheBox = window_.isVisible(); });
-    window_.Start({file.toStdU16String(), folder_.Path("vesk.dat"), nullptr});
-    ASSERT_EQ(boxes_.size(), 1);
-    EXPECT_TRUE(boxes_[0].contains(file + "\n\n図面ファイルが 8 バイト目で壊れています"))
-        << boxes_[0].toStdString();
-    boxes_.clear();
-    EXPECT_TRUE(shownUnderTheBox);
-    EXPECT_EQ(Find<QLabel>("Label2")->text(), QStringLiteral("(読込失敗) ") + file);
-    EXPECT_EQ(window_.Model().LoadErrorText().rfind(folder_.Path("cut.jww") + ": byte 8: ", 0), 0u);
-  }
-
-  // Run with QT_SCALE_FACTOR=2: the paint area draws in device pixels.
-  TEST_F(Window, PaintAreaDrawsInDevicePixels) {
-    Open();
-    const QWidget* box = Find<QWidget>("PaintBox1");
-    const qreal ratio = box->devicePixelRatioF();
-    EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
-    EXPECT_EQ(window_.PaintArea().Width(), qRound(box->width() * ratio));
-    EXPECT_EQ(window_.Model().Preview.View.DispW, qRound(box->width() * ratio));
-  }
-
-  // Left then right button pressed at `from`, dragged to `to`, released in the same order. Returns
-  // the picture shown during the drag.
-  QImage TwoButtons(QWidget * box, QtPaintSurface & shown, QPointF from, QPointF to) {
-    SendMouse(box, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(box, QEvent::MouseButtonPress, from, Qt::RightButton,
-              Qt::LeftButton | Qt::RightButton);
-    SendMouse(box, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
-    QImage during = shown.Image().copy();
-    SendMouse(box, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::RightButton);
-    SendMouse(box, QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
-    return during;
-  }
-
-  // The paint area's picture, views and drawing points seen from the paint box's coordinates.
-  class WindowView : public Window {
-   protected:
-    void SetUp() override {
-      UseExampleHost();
-      Open();
-      box_ = Find<QWidget>("PaintBox1");
-      ratio_ = box_->devicePixelRatioF();
+// At the first start's 480×480 the longest names of the host's files are shortened in their
+// middle, and every line's mark stays in view; once the list is wide enough they show whole.
+TEST_F(Window, EveryLineShowsItsMarkAtAnyWidth) {
+  testing::TestPrefix prefix;
+  prefix.Write("drive_c/work/img/imgtest～分離画像/C__work_img_pic_abs_bmp.bmp");
+  Open(folder_.Path("vesk.dat"), VESK_HOST_DIR "/images-unpacked.txt");
+  ASSERT_EQ(window_.WindowRect().width, 480);
+  ASSERT_EQ(window_.WindowRect().height, 480);
+  SearchAndWaitForCandidates();
+  auto* list = Find<QListWidget>("ListBox1");
+  const QStringList full = FullListLines();
+  ASSERT_EQ(full.size(), 3);
+  EXPECT_EQ(full[1],
+            QStringLiteral("C:\\work\\img\\imgtest～分離画像\\C__work_img_pic_abs_bmp.bmp　○"));
+  const QStringList shown = ListLines();
+  EXPECT_TRUE(shown[1].contains(u'…')) << shown[1].toStdString();
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  const auto checkMarksInView = [&] {
+    const int width = list->viewport()->width();
+    for (int k = 1; k < list->count(); ++k) {
+      const QString text = list->item(k)->text();
+      const QString mark = full[k].mid(full[k].lastIndexOf(u'\u3000'));
+      EXPECT_TRUE(text.endsWith(mark)) << text.toStdString();
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(text), width) << text.toStdString();
     }
-    QtPaintSurface& Surface() { return static_cast<QtPaintSurface&>(window_.PaintArea()); }
-    const TViewWindow& View() { return window_.Model().Preview.View; }
-    // The drawing point under a position of the paint box.
-    TGraph_Point Under(QPointF at) {
-      return {WorldX(View(), at.x() * ratio_), WorldY(View(), at.y() * ratio_)};
-    }
-    TGraph_Point Centre() {
-      return {(View().DispX1 + View().DispX2) / 2, (View().DispY1 + View().DispY2) / 2};
-    }
-    // Within half a paint-area pixel.
-    void ExpectNear(TGraph_Point a, TGraph_Point b, const char* what) {
-      EXPECT_NEAR(a.x, b.x, 0.5 / View().DispScale) << what;
-      EXPECT_NEAR(a.y, b.y, 0.5 / View().DispScale) << what;
-    }
-    void ExpectSameView(const TViewWindow& a, const TViewWindow& b, const char* what) {
-      EXPECT_EQ(a.DispX1, b.DispX1) << what;
-      EXPECT_EQ(a.DispY2, b.DispY2) << what;
-      EXPECT_EQ(a.DispScale, b.DispScale) << what;
-    }
-    void SearchExample() { QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton); }
-
-    QWidget* box_ = nullptr;
-    qreal ratio_ = 1;
   };
+  checkMarksInView();
+  // Narrower still: the marks stay.
+  Drag(Find<QSplitter>("Splitter1"), 60, 0);
+  checkMarksInView();
+  Drag(Find<QSplitter>("Splitter1"), -400, 0);
+  EXPECT_EQ(ListLines(), full);
+}
 
-  TEST_F(WindowView, WheelZoomsAtTheCursorInWholeNotchesAndScrollsTheListElsewhere) {
-    SearchExample();
-    // The list as short as the splitter lets it be, too short for its lines: the wheel over it
-    // scrolls it and leaves the view alone.
-    window_.SetPanelSizes(window_.Panel3Width(), 0);
-    auto* list = Find<QListWidget>("ListBox1");
-    QApplication::processEvents();  // lays the list out again
-    ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
-    const double scale = View().DispScale;
-    SendWheel(list->viewport(), QPointF(5, 5), -120);
-    EXPECT_GT(list->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(View().DispScale, scale);
+TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {
+  testing::TestPrefix prefix;
+  testing::RegisterHost(prefix, "C:\\\\JWW\\\\Jw_win.exe \\\"%1\\\"");
+  prefix.Write("drive_c/JWW/jw_win.jwf", "AUTOSAVEDIR=C:\\gone\r\n");
+  Open();
+  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  EXPECT_EQ(
+      boxes_,
+      QStringList{QStringLiteral("指定された自動保存フォルダが存在しません。確認して下さい。")});
+  boxes_.clear();
+  // The narrow list shortens the long header from its start; its end says that the block of the
+  // example was not searched.
+  EXPECT_TRUE(
+      ListLines().value(0).endsWith(QStringLiteral("　ブロック内の画像参照は検索されません")));
+}
 
-    // Over the paint area the angle deltas add up to notches of 120; towards the user zooms in by
-    // 1.5 a notch, and the drawing point under the cursor stays there.
-    const QPointF cursor(40, 30);
-    const TGraph_Point under = Under(cursor);
-    const struct {
-      int delta;
-      double zoom;
-    } turns[] = {{-60, 1}, {-60, 1.5}, {-90, 1.5}, {-150, 1.5 * 1.5 * 1.5}, {120, 1.5 * 1.5}};
-    for (const auto& t : turns) {
-      SendWheel(box_, cursor, t.delta);
-      EXPECT_NEAR(View().DispScale, scale * t.zoom, scale * 1e-9) << t.delta;
-      ExpectNear(Under(cursor), under, "under the cursor");
+// A drawing that cannot be read is told in a box over the shown window, never hidden behind an
+// empty preview that looks like a new drawing.
+TEST_F(Window, ABrokenDrawingIsToldInABoxOverTheWindow) {
+  folder_.Write("cut.jww", "JwwData.");
+  const QString file = QString::fromStdString(folder_.Path("cut.jww"));
+  bool shownUnderTheBox = false;
+  QTimer::singleShot(0, [&] { shownUnderTheBox = window_.isVisible(); });
+  window_.Start({file.toStdU16String(), folder_.Path("vesk.dat"), nullptr});
+  ASSERT_EQ(boxes_.size(), 1);
+  EXPECT_TRUE(boxes_[0].contains(file + "\n\n図面ファイルが 8 バイト目で壊れています"))
+      << boxes_[0].toStdString();
+  boxes_.clear();
+  EXPECT_TRUE(shownUnderTheBox);
+  EXPECT_EQ(Find<QLabel>("Label2")->text(), QStringLiteral("(読込失敗) ") + file);
+  EXPECT_EQ(window_.Model().LoadErrorText().rfind(folder_.Path("cut.jww") + ": byte 8: ", 0), 0u);
+}
+
+// Run with QT_SCALE_FACTOR=2: the paint area draws in device pixels.
+TEST_F(Window, PaintAreaDrawsInDevicePixels) {
+  Open();
+  const QWidget* box = Find<QWidget>("PaintBox1");
+  const qreal ratio = box->devicePixelRatioF();
+  EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+  EXPECT_EQ(window_.PaintArea().Width(), qRound(box->width() * ratio));
+  EXPECT_EQ(window_.Model().Preview.View.DispW, qRound(box->width() * ratio));
+}
+
+// Left then right button pressed at `from`, dragged to `to`, released in the same order. Returns
+// the picture shown during the drag.
+QImage TwoButtons(QWidget* box, QtPaintSurface& shown, QPointF from, QPointF to) {
+  SendMouse(box, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(box, QEvent::MouseButtonPress, from, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+  SendMouse(box, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  QImage during = shown.Image().copy();
+  SendMouse(box, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::RightButton);
+  SendMouse(box, QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
+  return during;
+}
+
+// The paint area's picture, views and drawing points seen from the paint box's coordinates.
+class WindowView : public Window {
+ protected:
+  void SetUp() override {
+    UseExampleHost();
+    Open();
+    box_ = Find<QWidget>("PaintBox1");
+    ratio_ = box_->devicePixelRatioF();
+  }
+  QtPaintSurface& Surface() { return static_cast<QtPaintSurface&>(window_.PaintArea()); }
+  const TViewWindow& View() { return window_.Model().Preview.View; }
+  // The drawing point under a position of the paint box.
+  TGraph_Point Under(QPointF at) {
+    return {WorldX(View(), at.x() * ratio_), WorldY(View(), at.y() * ratio_)};
+  }
+  TGraph_Point Centre() {
+    return {(View().DispX1 + View().DispX2) / 2, (View().DispY1 + View().DispY2) / 2};
+  }
+  // Within half a paint-area pixel.
+  void ExpectNear(TGraph_Point a, TGraph_Point b, const char* what) {
+    EXPECT_NEAR(a.x, b.x, 0.5 / View().DispScale) << what;
+    EXPECT_NEAR(a.y, b.y, 0.5 / View().DispScale) << what;
+  }
+  void ExpectSameView(const TViewWindow& a, const TViewWindow& b, const char* what) {
+    EXPECT_EQ(a.DispX1, b.DispX1) << what;
+    EXPECT_EQ(a.DispY2, b.DispY2) << what;
+    EXPECT_EQ(a.DispScale, b.DispScale) << what;
+  }
+  void SearchExample() { QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton); }
+
+  QWidget* box_ = nullptr;
+  qreal ratio_ = 1;
+};
+
+TEST_F(WindowView, WheelZoomsAtTheCursorInWholeNotchesAndScrollsTheListElsewhere) {
+  SearchExample();
+  // The list as short as the splitter lets it be, too short for its lines: the wheel over it
+  // scrolls it and leaves the view alone.
+  window_.SetPanelSizes(window_.Panel3Width(), 0);
+  auto* list = Find<QListWidget>("ListBox1");
+  QApplication::processEvents();  // lays the list out again
+  ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
+  const double scale = View().DispScale;
+  SendWheel(list->viewport(), QPointF(5, 5), -120);
+  EXPECT_GT(list->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(View().DispScale, scale);
+
+  // Over the paint area the angle deltas add up to notches of 120; towards the user zooms in by
+  // 1.5 a notch, and the drawing point under the cursor stays there.
+  const QPointF cursor(40, 30);
+  const TGraph_Point under = Under(cursor);
+  const struct {
+    int delta;
+    double zoom;
+  } turns[] = {{-60, 1}, {-60, 1.5}, {-90, 1.5}, {-150, 1.5 * 1.5 * 1.5}, {120, 1.5 * 1.5}};
+  for (const auto& t : turns) {
+    SendWheel(box_, cursor, t.delta);
+    EXPECT_NEAR(View().DispScale, scale * t.zoom, scale * 1e-9) << t.delta;
+    ExpectNear(Under(cursor), under, "under the cursor");
+  }
+}
+
+// Notches sent one after the other before the event loop runs: each shows the last picture
+// stretched at once, and one redraw of the last view follows, the same as a redraw made directly.
+TEST_F(WindowView, NotchesShowTheStretchedPictureAtOnceAndRedrawOnceWhenTheQueueIsEmpty) {
+  SearchExample();  // the rings must come back at the last view
+  QApplication::processEvents();
+  const QImage before = Surface().Image().copy();
+  const double scale = View().DispScale;
+  const int polls = keyboard_.polls;
+  const QPointF cursor(40, 30);
+  SendWheel(box_, cursor, -120);
+  EXPECT_NE(Surface().Image(), before);
+  EXPECT_EQ(box_->grab().toImage().convertToFormat(before.format()), Surface().Image());
+  SendWheel(box_, cursor, -120);
+  SendWheel(box_, cursor, 120);
+  EXPECT_EQ(keyboard_.polls, polls);
+  EXPECT_NEAR(View().DispScale, scale * 1.5, scale * 1e-9);
+  EXPECT_NEAR(View().PrevDispScale, scale * 1.5 * 1.5, scale * 1e-9);
+
+  for (int i = 0; i < 100 && window_.Model().RedrawPending(); ++i)
+    QTest::qWait(10);
+  ASSERT_FALSE(window_.Model().RedrawPending());
+  const int once = keyboard_.polls - polls;
+  const QImage redrawn = Surface().Image().copy();
+  EXPECT_NE(redrawn, before);
+  window_.Model().DrawView();
+  EXPECT_EQ(keyboard_.polls - polls, 2 * once);
+  EXPECT_EQ(Surface().Image(), redrawn);
+}
+
+TEST_F(WindowView, MiddleDragShowsTheSnapshotFollowingTheMouseThenPans) {
+  const QImage before = Surface().Image().copy();
+  const TViewWindow view = View();
+  const TGraph_Point pressed = Under({40, 30});
+  SendMouse(box_, QEvent::MouseButtonPress, {40, 30}, Qt::MiddleButton, Qt::MiddleButton);
+  SendMouse(box_, QEvent::MouseMove, {60, 50}, Qt::NoButton, Qt::MiddleButton);
+  // The picture moved by the drag; the strip it left is cleared.
+  const QImage during = Surface().Image().copy();
+  const int d = qRound(20 * ratio_);
+  const int w = before.width();
+  const int h = before.height();
+  EXPECT_EQ(during.copy(d, d, w - d, h - d), before.copy(0, 0, w - d, h - d));
+  QImage strip(w, d, during.format());
+  strip.fill(during.pixel(0, 0));
+  EXPECT_EQ(during.copy(0, 0, w, d), strip);
+  ExpectSameView(View(), view, "no pan before the release");
+
+  SendMouse(box_, QEvent::MouseButtonRelease, {90, 50}, Qt::MiddleButton, Qt::NoButton);
+  ExpectNear(Under({90, 50}), pressed, "the pressed point under the release");
+  EXPECT_EQ(window_.Model().Snapshot(), nullptr);
+}
+
+TEST_F(WindowView, TwoButtonClickCentresDragZoomsAndThePreviousViewToggles) {
+  const TGraph_Point clicked = Under({50, 60});
+  const double scale = View().DispScale;
+  TwoButtons(box_, Surface(), {50, 60}, {50, 60});
+  ExpectNear(Centre(), clicked, "centred on the click");
+  EXPECT_EQ(View().DispScale, scale);
+  const TViewWindow centred = View();
+
+  // Right and down: the rectangle fills the view; the band was on the screen during the drag.
+  const QImage before = Surface().Image().copy();
+  const TGraph_Point a = Under({20, 20});
+  const TGraph_Point b = Under({80, 60});
+  const QImage during = TwoButtons(box_, Surface(), {20, 20}, {80, 60});
+  const QPoint onBand = (QPointF(50, 20) * ratio_).toPoint();
+  EXPECT_NE(during.pixel(onBand), before.pixel(onBand));
+  ExpectNear(Centre(), {(a.x + b.x) / 2, (a.y + b.y) / 2}, "centred on the rectangle");
+  EXPECT_GT(View().DispScale, scale * 3);
+  const TViewWindow zoomed = View();
+
+  // Left and down: the previous view, and once more back again.
+  TwoButtons(box_, Surface(), {80, 20}, {20, 60});
+  ExpectSameView(View(), centred, "previous view");
+  TwoButtons(box_, Surface(), {80, 20}, {20, 60});
+  ExpectSameView(View(), zoomed, "previous view twice");
+}
+
+TEST_F(WindowView, ListDoubleClickCentresOnTheRedRing) {
+  SearchExample();
+  auto* list = Find<QListWidget>("ListBox1");
+  ASSERT_GE(list->count(), 3);
+  const QPoint line = list->visualItemRect(list->item(2)).center();
+  // The toolkit's order: a click, then the double click and its release.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
+  const TMainWindow& m = window_.Model();
+  ExpectNear(
+      Centre(),
+      HitRingPoint(m.Preview.JG, m.Preview.Hits.SearchHits[m.SearchResult().references[1].hit]),
+      "the second reference's ring");
+}
+
+TEST_F(WindowView, LeftClickShowsThePickSquareUntilTheNextRepaint) {
+  // The drawing's corner (0, 0) ends two lines of its frame.
+  const int px = PixelX(View(), 0);
+  const int py = PixelY(View(), 0);
+  const QPointF at = QPointF(px + 2, py - 1) / ratio_;
+  SendMouse(box_, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(box_, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  ASSERT_NE(window_.Model().BackBuffer(), nullptr);
+  const PixelBlock b = static_cast<const RasterBitmap&>(*window_.Model().BackBuffer()).Block();
+  const QImage back(reinterpret_cast<const uchar*>(b.bits), b.width, b.height, b.stride * 4,
+                    QImage::Format_RGB32);
+
+  // On the screen, and only there: every pixel apart from the back buffer lies on the square.
+  const QImage shown = box_->grab().toImage().convertToFormat(back.format());
+  ASSERT_EQ(shown.size(), back.size());
+  int square = 0;
+  for (int y = 0; y < back.height(); ++y) {
+    for (int x = 0; x < back.width(); ++x) {
+      if (shown.pixel(x, y) == back.pixel(x, y)) continue;
+      ++square;
+      EXPECT_LE(std::max(std::abs(x - px), std::abs(y - py)), 7) << x << "," << y;
     }
   }
+  EXPECT_GE(square, 40);
+  EXPECT_EQ(box_->grab().toImage().convertToFormat(back.format()), back);
+}
 
-  // Notches sent one after the other before the event loop runs: each shows the last picture
-  // stretched at once, and one redraw of the last view follows, the same as a redraw made directly.
-  TEST_F(WindowView, NotchesShowTheStretchedPictureAtOnceAndRedrawOnceWhenTheQueueIsEmpty) {
-    SearchExample();  // the rings must come back at the last view
-    QApplication::processEvents();
-    const QImage before = Surface().Image().copy();
-    const double scale = View().DispScale;
-    const int polls = keyboard_.polls;
-    const QPointF cursor(40, 30);
-    SendWheel(box_, cursor, -120);
-    EXPECT_NE(Surface().Image(), before);
-    EXPECT_EQ(box_->grab().toImage().convertToFormat(before.format()), Surface().Image());
-    SendWheel(box_, cursor, -120);
-    SendWheel(box_, cursor, 120);
-    EXPECT_EQ(keyboard_.polls, polls);
-    EXPECT_NEAR(View().DispScale, scale * 1.5, scale * 1e-9);
-    EXPECT_NEAR(View().PrevDispScale, scale * 1.5 * 1.5, scale * 1e-9);
-
-    for (int i = 0; i < 100 && window_.Model().RedrawPending(); ++i)
-      QTest::qWait(10);
-    ASSERT_FALSE(window_.Model().RedrawPending());
-    const int once = keyboard_.polls - polls;
-    const QImage redrawn = Surface().Image().copy();
-    EXPECT_NE(redrawn, before);
-    window_.Model().DrawView();
-    EXPECT_EQ(keyboard_.polls - polls, 2 * once);
-    EXPECT_EQ(Surface().Image(), redrawn);
+TEST_F(WindowView, KeysReachTheWindowBeforeTheFocusedList) {
+  SearchExample();
+  auto* list = Find<QListWidget>("ListBox1");
+  list->setCurrentRow(1);
+  list->setFocus();
+  // The arrows belong to the view over the paint area only, Home anywhere but the right panel;
+  // the list gets what the window leaves.
+  const struct {
+    const char* over;
+    Qt::Key key;
+    bool viewChanges;
+    int row;
+  } cases[] = {
+      {"PaintBox1", Qt::Key_Down, true, 1}, {"ListBox1", Qt::Key_Down, false, 2},
+      {"Panel2", Qt::Key_Down, false, 3},   {"Panel2", Qt::Key_Home, true, 3},
+      {"ListBox1", Qt::Key_Home, false, 0},
+  };
+  for (const auto& c : cases) {
+    const QWidget* over = Find<QWidget>(c.over);
+    QCursor::setPos(over->mapToGlobal(over->rect().center()));
+    const TViewWindow before = View();
+    QTest::keyClick(list, c.key);
+    EXPECT_EQ(View().DispX1 != before.DispX1 || View().DispY1 != before.DispY1 ||
+                  View().DispScale != before.DispScale,
+              c.viewChanges)
+        << c.over << " " << c.key;
+    EXPECT_EQ(list->currentRow(), c.row) << c.over << " " << c.key;
   }
-
-  TEST_F(WindowView, MiddleDragShowsTheSnapshotFollowingTheMouseThenPans) {
-    const QImage before = Surface().Image().copy();
-    const TViewWindow view = View();
-    const TGraph_Point pressed = Under({40, 30});
-    SendMouse(box_, QEvent::MouseButtonPress, {40, 30}, Qt::MiddleButton, Qt::MiddleButton);
-    SendMouse(box_, QEvent::MouseMove, {60, 50}, Qt::NoButton, Qt::MiddleButton);
-    // The picture moved by the drag; the strip it left is cleared.
-    const QImage during = Surface().Image().copy();
-    const int d = qRound(20 * ratio_);
-    const int w = before.width();
-    const int h = before.height();
-    EXPECT_EQ(during.copy(d, d, w - d, h - d), before.copy(0, 0, w - d, h - d));
-    QImage strip(w, d, during.format());
-    strip.fill(during.pixel(0, 0));
-    EXPECT_EQ(during.copy(0, 0, w, d), strip);
-    ExpectSameView(View(), view, "no pan before the release");
-
-    SendMouse(box_, QEvent::MouseButtonRelease, {90, 50}, Qt::MiddleButton, Qt::NoButton);
-    ExpectNear(Under({90, 50}), pressed, "the pressed point under the release");
-    EXPECT_EQ(window_.Model().Snapshot(), nullptr);
-  }
-
-  TEST_F(WindowView, TwoButtonClickCentresDragZoomsAndThePreviousViewToggles) {
-    const TGraph_Point clicked = Under({50, 60});
-    const double scale = View().DispScale;
-    TwoButtons(box_, Surface(), {50, 60}, {50, 60});
-    ExpectNear(Centre(), clicked, "centred on the click");
-    EXPECT_EQ(View().DispScale, scale);
-    const TViewWindow centred = View();
-
-    // Right and down: the rectangle fills the view; the band was on the screen during the drag.
-    const QImage before = Surface().Image().copy();
-    const TGraph_Point a = Under({20, 20});
-    const TGraph_Point b = Under({80, 60});
-    const QImage during = TwoButtons(box_, Surface(), {20, 20}, {80, 60});
-    const QPoint onBand = (QPointF(50, 20) * ratio_).toPoint();
-    EXPECT_NE(during.pixel(onBand), before.pixel(onBand));
-    ExpectNear(Centre(), {(a.x + b.x) / 2, (a.y + b.y) / 2}, "centred on the rectangle");
-    EXPECT_GT(View().DispScale, scale * 3);
-    const TViewWindow zoomed = View();
-
-    // Left and down: the previous view, and once more back again.
-    TwoButtons(box_, Surface(), {80, 20}, {20, 60});
-    ExpectSameView(View(), centred, "previous view");
-    TwoButtons(box_, Surface(), {80, 20}, {20, 60});
-    ExpectSameView(View(), zoomed, "previous view twice");
-  }
-
-  TEST_F(WindowView, ListDoubleClickCentresOnTheRedRing) {
-    SearchExample();
-    auto* list = Find<QListWidget>("ListBox1");
-    ASSERT_GE(list->count(), 3);
-    const QPoint line = list->visualItemRect(list->item(2)).center();
-    // The toolkit's order: a click, then the double click and its release.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
-    const TMainWindow& m = window_.Model();
-    ExpectNear(
-        Centre(),
-        HitRingPoint(m.Preview.JG, m.Preview.Hits.SearchHits[m.SearchResult().references[1].hit]),
-        "the second reference's ring");
-  }
-
-  TEST_F(WindowView, LeftClickShowsThePickSquareUntilTheNextRepaint) {
-    // The drawing's corner (0, 0) ends two lines of its frame.
-    const int px = PixelX(View(), 0);
-    const int py = PixelY(View(), 0);
-    const QPointF at = QPointF(px + 2, py - 1) / ratio_;
-    SendMouse(box_, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(box_, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    ASSERT_NE(window_.Model().BackBuffer(), nullptr);
-    const PixelBlock b = static_cast<const RasterBitmap&>(*window_.Model().BackBuffer()).Block();
-    const QImage back(reinterpret_cast<const uchar*>(b.bits), b.width, b.height, b.stride * 4,
-                      QImage::Format_RGB32);
-
-    // On the screen, and only there: every pixel apart from the back buffer lies on the square.
-    const QImage shown = box_->grab().toImage().convertToFormat(back.format());
-    ASSERT_EQ(shown.size(), back.size());
-    int square = 0;
-    for (int y = 0; y < back.height(); ++y) {
-      for (int x = 0; x < back.width(); ++x) {
-        if (shown.pixel(x, y) == back.pixel(x, y)) continue;
-        ++square;
-        EXPECT_LE(std::max(std::abs(x - px), std::abs(y - py)), 7) << x << "," << y;
-      }
-    }
-    EXPECT_GE(square, 40);
-    EXPECT_EQ(box_->grab().toImage().convertToFormat(back.format()), back);
-  }
-
-  TEST_F(WindowView, KeysReachTheWindowBeforeTheFocusedList) {
-    SearchExample();
-    auto* list = Find<QListWidget>("ListBox1");
-    list->setCurrentRow(1);
-    list->setFocus();
-    // The arrows belong to the view over the paint area only, Home anywhere but the right panel;
-    // the list gets what the window leaves.
-    const struct {
-      const char* over;
-      Qt::Key key;
-      bool viewChanges;
-      int row;
-    } cases[] = {
-        {"PaintBox1", Qt::Key_Down, true, 1}, {"ListBox1", Qt::Key_Down, false, 2},
-        {"Panel2", Qt::Key_Down, false, 3},   {"Panel2", Qt::Key_Home, true, 3},
-        {"ListBox1", Qt::Key_Home, false, 0},
-    };
-    for (const auto& c : cases) {
-      const QWidget* over = Find<QWidget>(c.over);
-      QCursor::setPos(over->mapToGlobal(over->rect().center()));
-      const TViewWindow before = View();
-      QTest::keyClick(list, c.key);
-      EXPECT_EQ(View().DispX1 != before.DispX1 || View().DispY1 != before.DispY1 ||
-                    View().DispScale != before.DispScale,
-                c.viewChanges)
-          << c.over << " " << c.key;
-      EXPECT_EQ(list->currentRow(), c.row) << c.over << " " << c.key;
-    }
-  }
+}
 
 }  // namespace
 }  // namespace vesk

@@ -29,6 +29,8 @@ constexpr const char* kListUsage =
     "[FILE...] [--recursive DIR...] [--format text|json|csv] [--labels] [--fail-on-missing]\n"
     "       [--candidates [--candidate-depth N] [--candidate-entries N] [--candidate-seconds S]]";
 constexpr int kExitMissing = 1;  // --fail-on-missing: a picture is missing or undecidable
+// Drawings from this size on report their reading in folder runs: they take seconds.
+constexpr std::size_t kLargeDrawing = 16 * kJwwProgressStep;
 
 enum class Format { kText, kJson, kCsv };
 
@@ -211,6 +213,17 @@ bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::stri
   return true;
 }
 
+// In a folder run, how far the reading of a large drawing has come, in tenths, on standard error.
+JwwProgress ReadingProgress(std::string label) {
+  return [label = std::move(label), shown = 0](std::size_t read, std::size_t size) mutable {
+    if (size < kLargeDrawing) return;
+    const int tenths = static_cast<int>(read * 10 / size);
+    if (tenths <= shown) return;
+    shown = tenths;
+    std::cerr << label << ": reading, " << tenths * 10 << " %\n";
+  };
+}
+
 // Looks for the missing pictures of one file and says on standard error when a limit cut the
 // search short.
 void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing,
@@ -282,7 +295,9 @@ int RunList(const Args& args) {
                     : "";
     TPreview preview(clock);
     TJGdata& jg = preview.JG;
-    if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing)) {
+    if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing,
+                          o.recursive ? ReadingProgress(progress + TerminalText(FromUtf8(file)))
+                                      : JwwProgress())) {
       unreadable = true;
       continue;
     }

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/cli/terminal_text.h"
 #include "app/drawing_load.h"
 #include "platform/executable_path.h"
+#include "platform/utf8.h"
 
 namespace vesk::cli {
 
@@ -46,9 +48,16 @@ bool ReadStandardInput(std::string& bytes) {
   return !std::ferror(stdin);
 }
 
+// What of a drawing that was read could not be drawn.
+void ReportDrawingWarnings(const std::string& name, const JwwContents& contents) {
+  for (const std::string& warning : contents.warnings)
+    std::cerr << "vesk-cli: " << name << ": " << TerminalText(FromUtf8(warning)) << '\n';
+}
+
 }  // namespace
 
-bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
+bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
+                      const JwwProgress& progress) {
   JwwContents contents;
   JwwContents& into = drawing ? *drawing : contents;
   DrawingLoad load;
@@ -59,13 +68,16 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing) {
       std::cerr << "vesk-cli: cannot read standard input\n";
       return false;
     }
-    load = LoadDrawingBytes(bytes, jg, into);
+    load = LoadDrawingBytes(bytes, jg, into, progress);
     name = "standard input";
   } else {
-    load = LoadDrawing(path, jg, into);
+    load = LoadDrawing(path, jg, into, progress);
     name = ArgFromPath(path);
   }
-  if (load.ok()) return true;
+  if (load.ok()) {
+    ReportDrawingWarnings(name, into);
+    return true;
+  }
   std::cerr << "vesk-cli: " << LoadProblemText(load, name) << '\n';
   return false;
 }

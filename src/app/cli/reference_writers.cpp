@@ -30,6 +30,7 @@ constexpr Column kColumns[] = {
     {"ring_x", [](const TImageResolution& r) -> Cell { return r.ringX; }},
     {"ring_y", [](const TImageResolution& r) -> Cell { return r.ringY; }},
     {"hidden_layer", [](const TImageResolution& r) -> Cell { return r.hiddenLayer; }},
+    {"in_block", [](const TImageResolution& r) -> Cell { return ToUtf8(r.inBlock); }},
 };
 
 const std::vector<ImageCandidate>& CandidatesOf(const FileCandidates& file, std::size_t k) {
