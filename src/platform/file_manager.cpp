@@ -11,18 +11,31 @@
 
 namespace vesk {
 
+std::u16string ExplorerSelectArguments(std::u16string_view windowsPath) {
+  if (windowsPath.empty() || windowsPath.find(u'"') != std::u16string_view::npos) return {};
+  std::u16string arguments = u"/select,\"";
+  arguments += windowsPath;
+  arguments += u'"';
+  return arguments;
+}
+
 #ifdef _WIN32
 
 bool ShowInFileManager(const std::u16string& windowsPath) {
-  // Windows names cannot hold a quote, so the quoted path is one argument whatever it holds.
-  if (windowsPath.empty() || windowsPath.find(u'"') != std::u16string::npos) return false;
-  std::wstring command = L"explorer.exe /select,\"";
-  command.append(windowsPath.begin(), windowsPath.end());
-  command += L'"';
+  const std::u16string arguments = ExplorerSelectArguments(windowsPath);
+  if (arguments.empty()) return false;
+  // Explorer from the Windows folder by its full name: a program of that name in the current
+  // folder or on the search path is never started.
+  wchar_t folder[MAX_PATH];
+  const UINT n = GetWindowsDirectoryW(folder, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return false;
+  const std::wstring program = std::wstring(folder, n) + L"\\explorer.exe";
+  std::wstring command = L"\"" + program + L"\" ";
+  command.append(arguments.begin(), arguments.end());
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
     return false;
   }

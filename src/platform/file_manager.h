@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vesk {
 
@@ -10,5 +11,9 @@ namespace vesk {
 // path is handed over as one argument, never through a shell. False when nothing could be
 // started.
 bool ShowInFileManager(const std::u16string& windowsPath);
+
+// The arguments that make Explorer select the file: `/select,"PATH"`. Empty for an empty path or
+// one holding a quote, which no Windows name holds and which would end the quoted argument.
+std::u16string ExplorerSelectArguments(std::u16string_view windowsPath);
 
 }  // namespace vesk
