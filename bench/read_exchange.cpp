@@ -52,6 +52,18 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   operator delete(p);
 }
+void* operator new(std::size_t size, std::align_val_t align) {
+  const auto alignment = static_cast<std::size_t>(align);
+  void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+  Counted(p);
+  return p;
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  operator delete(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  operator delete(p);
+}
 
 namespace vesk {
 namespace {
@@ -204,22 +216,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> cpu_;
 };
 
+// The targets: reading takes at most twice the CPU time of decoding and splitting the same file,
+// at every size; the peak heap while reading the largest file is at most 1.3 times its records.
+constexpr double kReadRatioGoal = 2.0;
+constexpr double kPeakGoal = 1.3;
+
 void PrintSummary(const RatioReporter& reporter) {
-  std::printf("\n%-10s %10s %12s %12s %12s %8s %14s %12s %8s\n", "entities", "file MB", "read ms",
-              "read MB/s", "base MB/s", "ratio", "records MB", "peak MB", "peak/rec");
-  std::printf("%-10s %10s %12s %12s %12s %8s %14s %12s %8s\n", "", "JSON MB", "dump ms",
-              "dump cpu ms", "read cpu ms", "cpu d/r", "", "dump peak MB", "peak/rec");
+  std::printf("\n%-10s %10s %12s %12s %12s %8s %8s %14s %12s %8s\n", "entities", "file MB",
+              "read ms", "read MB/s", "base MB/s", "ratio", "cpu r/b", "records MB", "peak MB",
+              "peak/rec");
+  std::printf("%-10s %10s %12s %12s %12s %8s %8s %14s %12s %8s\n", "", "JSON MB", "dump ms",
+              "dump cpu ms", "read cpu ms", "cpu d/r", "", "", "dump peak MB", "peak/rec");
+  double worst_ratio = 0;
+  int worst_at = 0;
+  double largest_peak = 0;
+  int largest = 0;
   for (int n : kSizes) {
     const std::string arg = std::to_string(n);
     const double read_ms = reporter.Time(std::string("BM_ReadExchange/").append(arg));
     const double base_ms = reporter.Time(std::string("BM_DecodeAndSplit/").append(arg));
     const double dump_ms = reporter.Time(std::string("BM_DumpJson/").append(arg));
-    // The dump touches no disk, so its time is compared in CPU time, which other work on the
-    // machine disturbs less.
+    // CPU time, which other work on the machine disturbs less than wall time.
     const double dump_cpu = reporter.Cpu(std::string("BM_DumpJson/").append(arg));
     const double read_cpu = reporter.Cpu(std::string("BM_ReadExchange/").append(arg));
-    if (read_ms == 0 || base_ms == 0) continue;
+    const double base_cpu = reporter.Cpu(std::string("BM_DecodeAndSplit/").append(arg));
+    if (read_ms == 0 || base_ms == 0 || base_cpu == 0) continue;
     const double mb = std::filesystem::file_size(SampleFile(n)) / 1e6;
+    const double cpu_ratio = read_cpu / base_cpu;
+    if (cpu_ratio > worst_ratio) worst_ratio = cpu_ratio, worst_at = n;
 
     const std::size_t before = g_live.load();
     g_peak.store(before);
@@ -231,19 +255,26 @@ void PrintSummary(const RatioReporter& reporter) {
       jg.OpenTempFile(PathOf(n));
       records = RecordBytes(jg);
       const double read_peak = static_cast<double>(g_peak.load() - before);
-      std::printf("%-10d %10.1f %12.1f %12.1f %12.1f %7.2fx %14.1f %12.1f %7.2fx\n", n, mb, read_ms,
-                  mb / (read_ms / 1e3), mb / (base_ms / 1e3), read_ms / base_ms, records / 1e6,
-                  read_peak / 1e6, read_peak / records);
+      largest_peak = read_peak / records, largest = n;
+      std::printf("%-10d %10.1f %12.1f %12.1f %12.1f %7.2fx %7.2fx %14.1f %12.1f %7.2fx\n", n, mb,
+                  read_ms, mb / (read_ms / 1e3), mb / (base_ms / 1e3), read_ms / base_ms, cpu_ratio,
+                  records / 1e6, read_peak / 1e6, read_peak / records);
       // The dump's peak counts the loaded container too: all that is alive while it runs.
       g_peak.store(g_live.load());
       json_bytes = DumpJson(jg);
       dump_peak = static_cast<double>(g_peak.load() - before);
     }
     if (dump_ms == 0) continue;
-    std::printf("%-10s %10.1f %12.1f %12.1f %12.1f %7.2fx %14s %12.1f %7.2fx\n", "",
-                json_bytes / 1e6, dump_ms, dump_cpu, read_cpu, dump_cpu / read_cpu, "",
+    std::printf("%-10s %10.1f %12.1f %12.1f %12.1f %7.2fx %8s %14s %12.1f %7.2fx\n", "",
+                json_bytes / 1e6, dump_ms, dump_cpu, read_cpu, dump_cpu / read_cpu, "", "",
                 dump_peak / 1e6, dump_peak / records);
   }
+  if (worst_at == 0) return;
+  std::printf("\ngoal: read / decode+split CPU time <= %.1f at every size: %s (worst %.2f at %d)\n",
+              kReadRatioGoal, worst_ratio <= kReadRatioGoal ? "met" : "NOT MET", worst_ratio,
+              worst_at);
+  std::printf("goal: peak heap while reading <= %.1fx the records at %d entities: %s (%.2fx)\n",
+              kPeakGoal, largest, largest_peak <= kPeakGoal ? "met" : "NOT MET", largest_peak);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/jgdata.h"
 
+#include <memory>
+
 namespace vesk {
 
 TJGdata::TJGdata() {
@@ -75,6 +77,26 @@ void TJGdata::DataFree() {
   EntSldEN = 0, EntSldE = {};
   EntSldON = 0, EntSldO = {};
   EntSldGN = 0, EntSldG = {};
+}
+
+void TJGdata::UseBlockPool() {
+  const auto pool = std::make_shared<BlockPool>();
+  EntNo.UsePool(pool);
+  EntLine.UsePool(pool);
+  EntCirc.UsePool(pool);
+  EntArc.UsePool(pool);
+  EntText.UsePool(pool);
+  EntPnt.UsePool(pool);
+  EntMark.UsePool(pool);
+  EntDim.UsePool(pool);
+  EntBlk.UsePool(pool);
+  EntSld2.UsePool(pool);
+  EntSld3.UsePool(pool);
+  EntSld4.UsePool(pool);
+  EntSldC.UsePool(pool);
+  EntSldE.UsePool(pool);
+  EntSldO.UsePool(pool);
+  EntSldG.UsePool(pool);
 }
 
 void TJGdata::SetEntNo(int a_yn, int a_no) {

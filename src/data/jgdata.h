@@ -52,6 +52,10 @@ class TJGdata {
     return record;
   }
 
+  // Takes the blocks that the entity lists add from now on from one pool they share: for a
+  // reading, so that a large selection is filled with few page faults.
+  void UseBlockPool();
+
   // Reads the exchange file `fn` into this container. False, with nothing read, when the file is
   // missing or cannot be loaded.
   bool OpenTempFile(std::u16string_view fn);

@@ -182,8 +182,9 @@ bool ApplyTextStateWord(TJGdata& jg, const TempTokens& t) {
 
 bool ApplyHeaderLine(TJGdata& jg, const TempTokens& t) {
   const std::u16string_view t0 = t[0];
-  // "file=" anywhere in t0 comes before every word.
-  if (t0.find(u"file="sv) != std::u16string_view::npos) {
+  // "file=" anywhere in t0 comes before every word. "=" ends the splitting, so only a line of one
+  // token can hold it in t0.
+  if (t.count() == 1 && t0.find(u"file="sv) != std::u16string_view::npos) {
     jg.ZumenFile = TextFrom(t0, 5);
     return true;
   }

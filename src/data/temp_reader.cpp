@@ -27,6 +27,7 @@ template <class Read>
 bool ReadStaged(TJGdata& jg, Read read) {
   jg.MojiCode = false;
   TJGdata staged(jg);
+  staged.UseBlockPool();
   TempTokens tokens;
   TextEncoding encoding = TextEncoding::kAnsi;
   const LineSink sink = [&](std::u16string_view line) {

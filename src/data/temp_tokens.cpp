@@ -1,6 +1,8 @@
 #include "data/temp_tokens.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace vesk {
 namespace {
@@ -18,6 +20,36 @@ bool EndsToken(char16_t c) {
   return (c < 64) & static_cast<bool>((kTokenEnds >> (c & 63)) & 1);
 }
 
+// The first position from `j` that holds a character ending a token, or `n`. Four units at a
+// time pass over everything above the double quote except "=", then the few candidates left
+// (control characters, "!") are checked one by one.
+std::size_t TokenEnd(std::u16string_view line, std::size_t j) {
+  const std::size_t n = line.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kHigh = 0x8000800080008000;
+    constexpr std::uint64_t kOnes = 0x0001000100010001;
+    while (j + 4 <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, line.data() + j, sizeof word);
+      // Bit 15 of a lane: the unit is at most 0x22, or it is "=" (a zero after the exclusive or;
+      // lanes above a true zero may show false ones, which the check below passes over).
+      const std::uint64_t at_most_quote = ~((word & ~kHigh) + (0x8000 - 0x23) * kOnes) & ~word;
+      const std::uint64_t equals = word ^ (u'=' * kOnes);
+      const std::uint64_t candidates = (at_most_quote | ((equals - kOnes) & ~equals)) & kHigh;
+      if (candidates == 0) {
+        j += 4;
+        continue;
+      }
+      j += static_cast<std::size_t>(std::countr_zero(candidates) >> 4);
+      if (EndsToken(line[j])) return j;
+      ++j;
+    }
+  }
+  while (j < n && !EndsToken(line[j]))
+    ++j;
+  return j;
+}
+
 }  // namespace
 
 void TempTokens::Split(std::u16string_view line) {
@@ -28,8 +60,7 @@ void TempTokens::Split(std::u16string_view line) {
     ++j;
   for (;;) {
     const std::size_t start = j;
-    while (j < n && !EndsToken(line[j]))
-      ++j;
+    j = TokenEnd(line, j);
     if (j == n || line[j] == u'=') {
       // The line ends, or "=" ends the splitting and the rest of the line, quotes included,
       // stays in this token.

@@ -23,6 +23,26 @@ int HexValue(char16_t c) {
   return -1;
 }
 
+// The value of a text already known to be a valid number (digits, an optional fraction and an
+// optional exponent, no sign); 0 when it lies beyond the range of a double.
+double ValidRealText(bool negative, std::u16string_view number) {
+  char small[64];
+  std::string large;
+  char* ascii = small;
+  if (number.size() + 1 > sizeof small) {
+    large.resize(number.size() + 1);
+    ascii = large.data();
+  }
+  std::size_t n = 0;
+  if (negative) ascii[n++] = '-';
+  for (char16_t c : number)
+    ascii[n++] = static_cast<char>(c);
+  double value = 0;
+  const auto result = std::from_chars(ascii, ascii + n, value);
+  if (result.ec != std::errc() || result.ptr != ascii + n) return 0;
+  return value;
+}
+
 std::u16string Widen(std::string_view ascii) {
   return std::u16string(ascii.begin(), ascii.end());
 }
@@ -101,7 +121,6 @@ double ValReal(std::u16string_view text) {
   std::size_t i = 0;
   while (i < n && text[i] == u' ')
     ++i;
-  const std::size_t number_start = i;
   bool negative = false;
   if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
   const std::size_t unsigned_start = i;
@@ -178,16 +197,8 @@ double ValReal(std::u16string_view text) {
     return negative ? -value : value;
   }
 
-  // Other valid numbers: from_chars, which also tells a value too large for a double.
-  std::string ascii;
-  ascii.reserve(n - number_start);
-  if (negative) ascii.push_back('-');
-  for (std::size_t k = unsigned_start; k < n; ++k)
-    ascii.push_back(static_cast<char>(text[k]));
-  double value = 0;
-  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) return 0;
-  return value;
+  // Other valid numbers, which also tells a value too large for a double.
+  return ValidRealText(negative, text.substr(unsigned_start));
 }
 
 std::u16string IntText(int value) {

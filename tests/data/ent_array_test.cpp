@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -52,6 +53,36 @@ TEST(EntArray, CopyMoveAndClear) {
   EXPECT_TRUE(moved.empty());
   moved.emplace_back(Named{7, u"again"});
   EXPECT_EQ(moved[0].no, 7);
+}
+
+// Two lists share a pool past the point where it cuts blocks from huge-page chunks; one started
+// before it took the pool. Records stay intact through a move and after the other list is gone.
+TEST(EntArray, ListsSharingAPool) {
+  struct Wide {
+    int no = 0;
+    char filler[1020] = {};
+  };
+  EntArray<Wide> lines;
+  EntArray<Named> texts;
+  texts.emplace_back(Named{-1, u"before the pool, longer than short"});
+  {
+    const auto pool = std::make_shared<BlockPool>();
+    lines.UsePool(pool);
+    texts.UsePool(pool);
+  }
+  for (int k = 0; k < 12000; ++k) {
+    lines.emplace_back(Wide{k, {static_cast<char>(k)}});
+    if (k % 3 == 0) texts.emplace_back(Named{k, u"text " + std::u16string(1, u'a' + k % 26)});
+  }
+  EntArray<Wide> moved = std::move(lines);
+  texts.clear();
+  ASSERT_EQ(moved.size(), 12000u);
+  for (int k = 0; k < 12000; ++k) {
+    ASSERT_EQ(moved[k].no, k);
+    ASSERT_EQ(moved[k].filler[0], static_cast<char>(k));
+  }
+  texts.emplace_back(Named{1, u"after clearing"});
+  EXPECT_EQ(texts[0].name, u"after clearing");
 }
 
 }  // namespace

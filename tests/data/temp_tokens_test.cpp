@@ -36,6 +36,14 @@ TEST(TempTokens, SplittingRules) {
       {u"ch 0 0 1 0 \"a\tb \"c", {u"ch", u"0", u"0", u"1", u"0", u"a\tb \"c"}},
       {u"ch 1 \U0001F600x ｱ", {u"ch", u"1", u"\U0001F600x", u"ｱ"}},
       {u"lgn一般\u3000図 2", {u"lgn一般\u3000図", u"2"}},
+      // Long tokens, which are scanned four units at a time: characters below the double quote
+      // that do not end a token, units above 0x8000, and a token end in every position of four.
+      {u"abcdefg!hij\x01klmn opq", {u"abcdefg!hij\x01klmn", u"opq"}},
+      {u"\u8000\uFFFF\u3000abc\tdefgh", {u"\u8000\uFFFF\u3000abc", u"defgh"}},
+      {u"abcd=e f", {u"abcd=e f"}},
+      {u"abcde\"f g", {u"abcdef g"}},
+      {u"abcdef g", {u"abcdef", u"g"}},
+      {u"abcdefg\th", {u"abcdefg", u"h"}},
       {u"", {u""}},
       {u"   ", {u""}},
   };

@@ -129,6 +129,39 @@ TEST(ValReal, MatchesStrtodExactly) {
   }
 }
 
+// Bit patterns at the edges of the double range and of the digit-run reading: subnormals and the
+// halfway point below the smallest one, the largest value and just beyond it, 17 and 20
+// significant digits, signed zero, and the short forms.
+TEST(ValReal, EdgeCasesBitExact) {
+  const struct {
+    std::u16string text;
+    double value;
+  } cases[] = {
+      {u"4.9e-324", 0x0.0000000000001p-1022},
+      {u"2.4703282292062327e-324", 0.0},
+      {u"2.4703282292062328e-324", 0x0.0000000000001p-1022},
+      {u"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+      {u"1e-400", 0.0},
+      {u"1.7976931348623158e308", 0x1.fffffffffffffp+1023},
+      {u"1.7976931348623159e308", 0.0},
+      {u"1e309", 0.0},
+      {u"1e-99999999", 0.0},
+      {u"0.30000000000000004", 0x1.3333333333334p-2},
+      {u"-16153.515634169812", -0x1.f8cc2004cec05p+13},
+      {u"9007199254740993", 0x1p+53},
+      {u"12345678901234567890", 0x1.56a95319d63e1p+63},
+      {u"-0", -0.0},
+      {u"1.", 1.0},
+      {u".5", 0.5},
+      {u"+5", 5.0},
+      {u"0x10", 0.0},
+  };
+  for (const auto& c : cases) {
+    const double actual = ValReal(c.text);
+    EXPECT_EQ(std::memcmp(&actual, &c.value, sizeof actual), 0) << ToUtf8(c.text) << " " << actual;
+  }
+}
+
 TEST(IntText, Decimal) {
   EXPECT_EQ(IntText(0), u"0");
   EXPECT_EQ(IntText(-45), u"-45");
