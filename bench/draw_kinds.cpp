@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/fakes.h"
 #include "app/preview.h"
 #include "bench_ratio.h"
 #include "platform/keyboard.h"
 #include "qt/qt_canvas.h"
+#include "support/fakes.h"
 
 namespace {
 

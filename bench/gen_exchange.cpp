@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "exchange_generator.h"
+#include "support/exchange_generator.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {

@@ -12,8 +12,8 @@
 #include "app/element_pick.h"
 #include "bench_ratio.h"
 #include "data/jgdata.h"
-#include "exchange_generator.h"
 #include "platform/utf8.h"
+#include "support/exchange_generator.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 
 #include "app/cli/container_json.h"
 #include "data/jgdata.h"
-#include "exchange_generator.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
+#include "support/exchange_generator.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "app/image_search.h"
 #include "app/preview.h"
 #include "bench_ratio.h"
-#include "exchange_tiler.h"
 #include "jww/drawing_folder.h"
 #include "jww/jww_file.h"
 #include "jww_tiler.h"
@@ -23,6 +22,7 @@
 #include "platform/regular_file.h"
 #include "platform/utf8.h"
 #include "search/search_hits.h"
+#include "support/exchange_tiler.h"
 
 namespace vesk {
 namespace {

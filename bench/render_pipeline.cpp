@@ -48,14 +48,14 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/fakes.h"
 #include "app/preview.h"
-#include "exchange_generator.h"
 #include "graphics/recording_canvas.h"
 #include "platform/throttled_keyboard.h"
 #include "platform/utf8.h"
 #include "qt/qt_canvas.h"
 #include "render/draw_index.h"
+#include "support/exchange_generator.h"
+#include "support/fakes.h"
 #include "tiled_plan.h"
 
 namespace {

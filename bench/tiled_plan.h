@@ -8,10 +8,10 @@
 #include <iterator>
 #include <string>
 
-#include "../tests/support/fakes.h"
 #include "app/preview.h"
-#include "exchange_tiler.h"
 #include "platform/utf8.h"
+#include "support/exchange_tiler.h"
+#include "support/fakes.h"
 
 namespace vesk::bench {
 

@@ -9,12 +9,12 @@
 #include <QImage>
 #include <cstring>
 
-#include "../tests/support/fake_window.h"
-#include "../tests/support/fakes.h"
 #include "app/main_window.h"
 #include "bench_ratio.h"
 #include "platform/keyboard.h"
 #include "qt/qt_paint_surface.h"
+#include "support/fake_window.h"
+#include "support/fakes.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <fstream>
 #include <string>
 
-#include "../tests/support/fake_window.h"
-#include "../tests/support/fakes.h"
 #include "app/main_window.h"
 #include "bench_ratio.h"
 #include "platform/keyboard.h"
 #include "platform/utf8.h"
 #include "qt/qt_paint_surface.h"
+#include "support/fake_window.h"
+#include "support/fakes.h"
 #include "tiled_plan.h"
 
 namespace {

@@ -282,10 +282,6 @@ std::u16string TextPart(std::u16string_view text, int start, int count) {
   return std::u16string(text.substr(start, count));
 }
 
-bool IsHalfWidth(std::u16string_view one_char) {
-  return !one_char.empty() && IsHalfWidth(one_char.front());
-}
-
 int SurrogateAt(std::u16string_view text, int pos) {
   if (pos < 0 || pos >= TextLen(text)) return -1;
   for (int i = 0; i <= pos;) {

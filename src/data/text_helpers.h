@@ -45,7 +45,11 @@ std::u16string TextPart(std::u16string_view text, int start, int count);
 inline bool IsHalfWidth(char16_t c) {
   return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
 }
-bool IsHalfWidth(std::u16string_view one_char);
+// Whether the text is one half-width character: false for an empty text, a surrogate pair and a
+// text of more than one character.
+inline bool IsHalfWidth(std::u16string_view one_char) {
+  return one_char.size() == 1 && IsHalfWidth(one_char[0]);
+}
 
 // -1 outside the text; 1 or 2 for the first or second unit of a valid surrogate pair; else 0.
 int SurrogateAt(std::u16string_view text, int pos);

@@ -191,7 +191,7 @@ void DrawVertical(QPainter& painter, const ResolvedFont& r, std::u16string_view 
     const std::size_t n = CharLength(text, i);
     const QString ch = ToQString(text.substr(i, n));
     const double advance = metrics.horizontalAdvance(ch);
-    if (IsHalfWidthChar(text.substr(i, n)) || (n == 1 && TurnedInVerticalLines(text[i]))) {
+    if (IsHalfWidth(text.substr(i, n)) || (n == 1 && TurnedInVerticalLines(text[i]))) {
       painter.drawText(QPointF(pen, r.ascent), ch);
     } else {
       const QPointF centre(pen + advance / 2, r.fontCell / 2);

@@ -92,7 +92,7 @@ class CodedTextLayout {
         i = Place(text, i, ch);
         mode_ = kPlain;
       }
-      previousUnits_ = IsHalfWidthChar(ch) ? 1 : 2;
+      previousUnits_ = IsHalfWidth(ch) ? 1 : 2;
     }
     DrawRun();
   }
@@ -228,7 +228,7 @@ class CodedTextLayout {
   // Draws ch (starting before i) by the current mode; returns where the scan
   // goes on.
   std::size_t Place(std::u16string_view text, std::size_t i, std::u16string_view ch) {
-    const bool half = IsHalfWidthChar(ch);
+    const bool half = IsHalfWidth(ch);
     const double back = previousUnits_ * (D_ / 2 + W_ / 4);
     const double h = std::abs(H_);
     double along = 0, up = 0, height = H_, width = W_;
@@ -265,7 +265,7 @@ class CodedTextLayout {
           run_ += ch;
           return i;
         }
-        if (i < text.size() && IsHalfWidthChar(text.substr(i, CharLength(text, i)))) {
+        if (i < text.size() && IsHalfWidth(text.substr(i, CharLength(text, i)))) {
           glyphs += text[i];
           ++i;
         }

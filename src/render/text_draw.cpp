@@ -11,14 +11,11 @@
 #include "render/shape_drawers.h"
 #include "render/text_layout.h"
 #include "render/text_units.h"
+#include "search/image_ref.h"
 
 namespace vesk {
 
 namespace {
-
-bool IsImageReference(const std::u16string& st) {
-  return st.starts_with(u"^@BM") && IndexOfText(u",", st) >= 0;
-}
 
 bool Unreadable(double size, double scale) {
   const double a = std::abs(size);
@@ -240,7 +237,7 @@ FontField ReadFontField(std::u16string_view n) {
 
 void GLDrawText(const TJGdata& jg, TDrawTarget& t, const TextVarContext& vars,
                 const TJwwEntText& e) {
-  if (IsImageReference(e.st)) return;
+  if (IsDrawableImageRef(e.st)) return;
   DrawTextEntity(jg, t, vars, e);
 }
 

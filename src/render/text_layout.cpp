@@ -61,7 +61,7 @@ void DrawRotatedText(TDrawTarget& t, int style, double x, double y, double H, do
   request.italic = (style & kStyleItalic) != 0;
   request.underline = (style & kStyleUnderline) != 0;
   request.strikeOut = (style & kStyleStrikeOut) != 0;
-  request.charset = IsHalfWidthChar(g) ? 1 : 77;
+  request.charset = IsHalfWidth(g) ? 1 : 77;
   request.face = font.substr(0, kMaxFaceLength);
   t.canvas.SetBrushStyle(BrushStyle::Clear);
   t.canvas.TextOut(RoundHalfEven((x0 - v.DispX1) * v.DispScale),
@@ -76,7 +76,7 @@ void DrawTextFixedPitch(TDrawTarget& t, int style, std::u16string_view font, dou
   for (std::size_t i = 0; i < text.size();) {
     const std::u16string_view ch = text.substr(i, CharLength(text, i));
     DrawRotatedText(t, style, x, y, H, W, a, font, ch);
-    const double advance = IsHalfWidthChar(ch) ? (W + D) / 2 : W + D;
+    const double advance = IsHalfWidth(ch) ? (W + D) / 2 : W + D;
     x += c * advance;
     y += s * advance;
     i += ch.size();
@@ -96,7 +96,7 @@ void DrawTextProportional(TDrawTarget& t, int style, std::u16string_view font, d
     const TextSize size = t.canvas.TextExtent(measure, ch);
     // A face that cannot be measured keeps the fixed-pitch cell width.
     const double advance = size.height > 0       ? static_cast<double>(size.width) / size.height * W
-                           : IsHalfWidthChar(ch) ? W / 2
+                           : IsHalfWidth(ch) ? W / 2
                                                  : W;
     DrawRotatedText(t, style, x, y, H, advance, a, font, ch);
     x += c * advance;

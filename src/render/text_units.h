@@ -20,10 +20,6 @@ inline std::size_t CharLength(std::u16string_view text, std::size_t i) {
              : 1;
 }
 
-inline bool IsHalfWidthChar(std::u16string_view ch) {
-  return ch.size() == 1 && IsHalfWidth(ch[0]);
-}
-
 int CountWidthUnits(std::u16string_view text);
 
 // Units of every character that starts before the last code unit; control

@@ -26,67 +26,64 @@ bool PackedInDrawing(const std::vector<std::u16string>& stored, std::u16string_v
   return false;
 }
 
+// One row per kind, in the enum's order: its name in the command line's data.
+struct KindRow {
+  RefKind kind;
+  std::string_view name;
+};
+constexpr KindRow kKinds[] = {
+    {RefKind::kAbsolute, "absolute"},
+    {RefKind::kNetwork, "network"},
+    {RefKind::kPacked, "packed"},
+    {RefKind::kRelative, "relative"},
+    {RefKind::kRelativeUnsaved, "relative_unsaved"},
+};
+
+// One row per reason, in the enum's order: its name in the command line's data and its text in
+// the list's tooltip.
+struct ReasonRow {
+  MissingReason reason;
+  std::string_view name;
+  std::u16string_view text;
+};
+constexpr ReasonRow kReasons[] = {
+    {MissingReason::kNone, "", u""},
+    {MissingReason::kPackedInDrawing, "packed_in_drawing", u"図面に同梱されています"},
+    {MissingReason::kFileNotFound, "file_not_found", u"ファイルがありません"},
+    {MissingReason::kFolderNotFound, "folder_not_found", u"フォルダがありません"},
+    {MissingReason::kNoPackFolderToday, "no_pack_folder_today",
+     u"今日の画像同梱フォルダがありません"},
+    {MissingReason::kAutoSaveDirMissing, "auto_save_folder_missing",
+     u"自動保存フォルダがありません"},
+    {MissingReason::kHostUnknown, "host_program_unknown", u"Jw_cadの場所が分かりません"},
+    {MissingReason::kUnsavedDrawing, "unsaved_drawing",
+     u"図面が保存されていないため、相対パスの場所が分かりません"},
+};
+
+// Each table holds every value up to the enum's last, each in its own row.
+template <typename Row, std::size_t N, typename Enum>
+constexpr bool RowPerValue(const Row (&rows)[N], Enum Row::*key, Enum last) {
+  if (N != static_cast<std::size_t>(last) + 1) return false;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (static_cast<std::size_t>(rows[i].*key) != i) return false;
+  }
+  return true;
+}
+static_assert(RowPerValue(kKinds, &KindRow::kind, RefKind::kRelativeUnsaved));
+static_assert(RowPerValue(kReasons, &ReasonRow::reason, MissingReason::kUnsavedDrawing));
+
 }  // namespace
 
-// Switches without a default: the compiler names any kind or reason left without its names.
 std::string_view KindName(RefKind kind) {
-  switch (kind) {
-    case RefKind::kAbsolute:
-      return "absolute";
-    case RefKind::kNetwork:
-      return "network";
-    case RefKind::kPacked:
-      return "packed";
-    case RefKind::kRelative:
-      return "relative";
-    case RefKind::kRelativeUnsaved:
-      return "relative_unsaved";
-  }
-  return "";
+  return kKinds[static_cast<std::size_t>(kind)].name;
 }
 
 std::string_view ReasonName(MissingReason reason) {
-  switch (reason) {
-    case MissingReason::kNone:
-      return "";
-    case MissingReason::kPackedInDrawing:
-      return "packed_in_drawing";
-    case MissingReason::kFileNotFound:
-      return "file_not_found";
-    case MissingReason::kFolderNotFound:
-      return "folder_not_found";
-    case MissingReason::kNoPackFolderToday:
-      return "no_pack_folder_today";
-    case MissingReason::kAutoSaveDirMissing:
-      return "auto_save_folder_missing";
-    case MissingReason::kHostUnknown:
-      return "host_program_unknown";
-    case MissingReason::kUnsavedDrawing:
-      return "unsaved_drawing";
-  }
-  return "";
+  return kReasons[static_cast<std::size_t>(reason)].name;
 }
 
 std::u16string_view ReasonText(MissingReason reason) {
-  switch (reason) {
-    case MissingReason::kNone:
-      return u"";
-    case MissingReason::kPackedInDrawing:
-      return u"図面に同梱されています";
-    case MissingReason::kFileNotFound:
-      return u"ファイルがありません";
-    case MissingReason::kFolderNotFound:
-      return u"フォルダがありません";
-    case MissingReason::kNoPackFolderToday:
-      return u"今日の画像同梱フォルダがありません";
-    case MissingReason::kAutoSaveDirMissing:
-      return u"自動保存フォルダがありません";
-    case MissingReason::kHostUnknown:
-      return u"Jw_cadの場所が分かりません";
-    case MissingReason::kUnsavedDrawing:
-      return u"図面が保存されていないため、相対パスの場所が分かりません";
-  }
-  return u"";
+  return kReasons[static_cast<std::size_t>(reason)].text;
 }
 
 TPackingFolder PackingFolder(std::u16string_view hostProgram, std::u16string_view autoSaveDir,
@@ -120,8 +117,7 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
   r.ringX = hit.x;
   r.ringY = hit.y;
 
-  r.name = TextFrom(hit.s, 4);
-  if (const int comma = IndexOfText(u",", r.name); comma >= 0) r.name = TextPart(r.name, 0, comma);
+  r.name = ListedImageName(hit.s);
   // An empty name stands as one U+3000 in the list and in the path tested beside the drawing.
   const std::u16string listed = r.name.empty() ? std::u16string(kUnknown) : r.name;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "../jww/drawing_builder.h"
-#include "../support/temp_folder.h"
 #include "platform/utf8.h"
+#include "support/drawing_builder.h"
+#include "support/temp_folder.h"
 
 namespace vesk {
 namespace {

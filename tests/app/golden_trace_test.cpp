@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../support/fakes.h"
 #include "app/image_search.h"
 #include "app/preview.h"
 #include "graphics/recording_canvas.h"
 #include "platform/utf8.h"
+#include "support/fakes.h"
 
 namespace vesk {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/fakes.h"
 #include "app/image_search.h"
 #include "graphics/recording_canvas.h"
+#include "support/fakes.h"
 
 namespace vesk {
 namespace {

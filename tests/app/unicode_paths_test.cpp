@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../support/temp_folder.h"
 #include "app/settings_file.h"
 #include "data/jgdata.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "support/temp_folder.h"
 
 namespace vesk {
 namespace {

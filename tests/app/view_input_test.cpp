@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "../support/fakes.h"
 #include "app/navigation.h"
 #include "graphics/recording_canvas.h"
 #include "search/hit_markings.h"
+#include "support/fakes.h"
 
 namespace vesk {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/temp_folder.h"
 #include "platform/file_system.h"
 #include "platform/utf8.h"
+#include "support/temp_folder.h"
 
 namespace vesk {
 namespace {

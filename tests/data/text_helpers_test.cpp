@@ -243,7 +243,10 @@ TEST(UpperText, AsciiAndOtherLetters) {
 TEST(IsHalfWidth, PrintableAsciiAndHalfWidthKana) {
   for (std::u16string c : {u"A", u" ", u"~", u"ｱ", u"ﾟ", u"｡"})
     EXPECT_TRUE(IsHalfWidth(c)) << ToUtf8(c);
-  for (std::u16string c : {u"\t", u"あ", u"Ａ", u"\u007F", u"\u0000", u""}) {
+  // Not one half-width character: a text of two characters, and a pair (one character, not
+  // half-width) even when a half-width character follows it.
+  for (std::u16string c : {u"\t", u"あ", u"Ａ", u"\u007F", u"\u0000", u"", u"ab", u"a\U0001F600",
+                           u"\U0001F600", u"ｱｲ"}) {
     EXPECT_FALSE(IsHalfWidth(c)) << ToUtf8(c);
   }
 }

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "data/text_helpers.h"
-#include "scene.h"
+#include "support/scene.h"
 
 namespace vesk {
 namespace {

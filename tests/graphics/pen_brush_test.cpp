@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene.h"
+#include "support/scene.h"
 
 namespace vesk {
 namespace {

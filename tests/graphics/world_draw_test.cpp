@@ -8,7 +8,7 @@
 
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
-#include "scene.h"
+#include "support/scene.h"
 
 namespace vesk {
 namespace {

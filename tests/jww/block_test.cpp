@@ -9,29 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "drawing_builder.h"
 #include "jww/jww_file.h"
+#include "support/drawing_builder.h"
+#include "support/jww_read.h"
 
 namespace vesk {
 namespace {
 
 using test::DrawingBuilder;
+using test::Read;
+using test::ReadBytes;
 
 constexpr double kScale = 200;  // layer group 0 of the borrowed header
 constexpr double kPi = std::numbers::pi;
-
-struct Read {
-  TJGdata jg;
-  JwwContents contents;
-  JwwReadError error;
-  bool ok = false;
-};
-
-Read ReadBytes(const std::string& bytes) {
-  Read r;
-  r.ok = ReadJww(bytes, r.jg, r.contents, r.error);
-  return r;
-}
 
 // A drawing with one insertion of definition 1 (given by `contents`) placed by `place`.
 Read Inserted(const std::function<void(DrawingBuilder&)>& place,

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "../../bench/exchange_generator.h"
-#include "../../bench/exchange_tiler.h"
-#include "../support/fakes.h"
 #include "app/preview.h"
 #include "data/group_scale.h"
 #include "graphics/recording_canvas.h"
 #include "platform/utf8.h"
 #include "qt/qt_canvas.h"
+#include "support/exchange_generator.h"
+#include "support/exchange_tiler.h"
+#include "support/fakes.h"
 
 namespace vesk {
 namespace {

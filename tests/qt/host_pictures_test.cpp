@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "../support/fakes.h"
 #include "app/preview.h"
 #include "graphics/recording_canvas.h"
 #include "platform/utf8.h"
 #include "qt/qt_canvas.h"
+#include "support/fakes.h"
 
 namespace vesk {
 namespace {

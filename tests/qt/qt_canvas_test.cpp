@@ -1,6 +1,6 @@
 #include "qt/qt_canvas.h"
 
-#include "../support/canvas_rules.h"
+#include "support/canvas_rules.h"
 
 #include <QPainter>
 #include <algorithm>

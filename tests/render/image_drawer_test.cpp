@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../graphics/scene.h"
+#include "support/scene.h"
 
 namespace vesk {
 namespace {

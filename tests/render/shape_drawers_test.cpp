@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "../graphics/scene.h"
+#include "support/scene.h"
 
 namespace vesk {
 namespace {

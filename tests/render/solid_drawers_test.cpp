@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../graphics/scene.h"
+#include "support/scene.h"
 
 namespace vesk {
 namespace {

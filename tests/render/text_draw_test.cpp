@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "../graphics/scene.h"
-#include "../support/fakes.h"
 #include "platform/utf8.h"
 #include "render/coded_text.h"
 #include "render/text_layout.h"
+#include "support/fakes.h"
+#include "support/scene.h"
 
 namespace vesk {
 namespace {

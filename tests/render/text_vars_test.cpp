@@ -4,7 +4,7 @@
 
 #include <string>
 #include <vector>
-#include "../support/fakes.h"
+#include "support/fakes.h"
 
 namespace vesk {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../graphics/scene.h"
-#include "../support/fakes.h"
+#include "support/fakes.h"
+#include "support/scene.h"
 
 namespace vesk {
 namespace {

@@ -38,5 +38,27 @@ TEST(ImageRef, ParsesNameWidthAndHeight) {
   }
 }
 
+// The picture area takes its name only from a reference with a size; the list names the file of
+// any hit, with or without its size.
+TEST(ImageRef, DrawnAndListedNamesDifferWithoutAComma) {
+  const struct {
+    std::u16string st;
+    std::u16string drawn;
+    std::u16string listed;
+  } cases[] = {
+      {u"^@BMC:\\img\\a.jpg,100,50", u"C:\\img\\a.jpg", u"C:\\img\\a.jpg"},
+      {u"^@BMC:\\img\\a.jpg", u"", u"C:\\img\\a.jpg"},
+      {u"^@BM,10", u"", u""},
+      {u"^@BM", u"", u""},
+      {u"^@BMa,b,c", u"a", u"a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    EXPECT_EQ(DrawnImageName(c.st), c.drawn);
+    EXPECT_EQ(ParseImageRef(c.st).name, c.drawn);
+    EXPECT_EQ(ListedImageName(c.st), c.listed);
+  }
+}
+
 }  // namespace
 }  // namespace vesk

@@ -2,6 +2,10 @@
 // writes, with the signal that would kill it ignored so that the write reports the error.
 #pragma once
 
+#ifdef _WIN32
+#error "POSIX-only test helper: only *_posix_test.cpp files may include it"
+#endif
+
 #include <sys/resource.h>
 
 #include <csignal>

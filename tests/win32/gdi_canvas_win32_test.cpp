@@ -1,6 +1,6 @@
 #include "win32/gdi_canvas.h"
 
-#include "../support/canvas_rules.h"
+#include "support/canvas_rules.h"
 
 namespace vesk::canvas_rules {
 

@@ -23,13 +23,13 @@
 #include <fstream>
 #include <string>
 
-#include "../platform/wine_test_prefix.h"
-#include "../search/host_env.h"
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "search/hit_markings.h"
+#include "support/fakes.h"
+#include "support/host_env.h"
+#include "support/temp_folder.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

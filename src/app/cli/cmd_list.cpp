@@ -163,17 +163,30 @@ bool ParseOptions(const Args& args, ListOptions& o) {
   return true;
 }
 
-// What one file's search found, counted for the summary and the exit status.
+// What one file's search found, counted for the summary and the exit status; added up over a run.
 struct Counts {
+  std::size_t references = 0;
   int found = 0;
   int missing = 0;
   int undecidable = 0;
   int packed = 0;  // found inside the drawing file
   int hidden = 0;  // on hidden layers of the drawing file
+
+  Counts& operator+=(const Counts& other) {
+    references += other.references;
+    found += other.found;
+    missing += other.missing;
+    undecidable += other.undecidable;
+    packed += other.packed;
+    hidden += other.hidden;
+    return *this;
+  }
+  bool AnyMissing() const { return missing > 0 || undecidable > 0; }
 };
 
 Counts Count(const std::vector<TImageResolution>& references) {
   Counts c;
+  c.references = references.size();
   for (const TImageResolution& r : references) {
     if (r.reason == MissingReason::kPackedInDrawing) ++c.packed;
     if (r.hiddenLayer) ++c.hidden;
@@ -188,8 +201,8 @@ Counts Count(const std::vector<TImageResolution>& references) {
   return c;
 }
 
-std::string SummaryOf(const Counts& c, std::size_t references) {
-  std::string line = "references " + std::to_string(references) + ", found " +
+std::string SummaryOf(const Counts& c) {
+  std::string line = "references " + std::to_string(c.references) + ", found " +
                      std::to_string(c.found) + ", missing " + std::to_string(c.missing) +
                      ", undecidable " + std::to_string(c.undecidable);
   if (c.packed > 0) line += ", packed in the drawing " + std::to_string(c.packed);
@@ -209,6 +222,20 @@ bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::stri
     }
     for (const std::u16string& file : found)
       files.push_back(ToUtf8(file));
+  }
+  return true;
+}
+
+// The files to list: with --recursive the drawings below the named folders, otherwise the files
+// named, or JWC_TEMP.TXT beside the executable. False, with a message, when a folder cannot be
+// listed.
+bool ChooseFiles(ListOptions& o) {
+  if (o.recursive) {
+    std::vector<std::string> files;
+    if (!FindDrawings(o.files, files)) return false;
+    o.files = std::move(files);
+  } else if (o.files.empty()) {
+    o.files.push_back(ArgFromPath(ExchangeFilePath(std::nullopt)));
   }
   return true;
 }
@@ -263,56 +290,92 @@ void PrintCandidates(const std::vector<ImageCandidate>& candidates) {
   }
 }
 
+// What the host gives every file of a run.
+struct HostContext {
+  std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
+  SystemClock clock;
+};
+
+// One readable file's search.
+struct FileSearch {
+  std::u16string drawing;  // the drawing label
+  THostProgram host;
+  ImageSearchResult result;
+  bool exchangeFile = true;  // false for a drawing file, which holds its own packed pictures
+};
+
+// Loads `file` and searches it as the search button would; nothing when it cannot be read (the
+// loader has said why).
+std::optional<FileSearch> SearchFile(const std::string& file, const HostContext& context,
+                                     const JwwProgress& progress) {
+  TPreview preview(context.clock);
+  TJGdata& jg = preview.JG;
+  if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing, progress)) return std::nullopt;
+  FileSearch s;
+  s.drawing = DrawingLabel(jg);
+  s.host = LocateHostProgram(MachineHostClues(context.classes.get(), FromUtf8(file), jg.ZumenFile));
+  // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
+  s.result = SearchImageReferences(
+      preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, s.drawing, s.host.path);
+  s.exchangeFile = preview.Drawing.version == 0;
+  return s;
+}
+
+// Progress for a long folder run: which file of how many a line is about.
+std::string ProgressOf(std::size_t index, std::size_t count) {
+  return "[" + std::to_string(index + 1) + "/" + std::to_string(count) + "] ";
+}
+
+// One file's list in the text format: its name first when a run lists several files (a blank
+// line before all but the first), the labels when asked for, then the result list with the
+// candidates found for each line.
+void WriteText(const std::string& shownFile, const FileSearch& s, const FileCandidates& candidates,
+               const ListOptions& o, bool several, bool first) {
+  if (several) std::cout << (first ? "" : "\n") << shownFile << ":\n";
+  if (o.labels) {
+    const std::u16string hostLabel = HostProgramLabel(s.host);
+    for (const std::u16string* label :
+         {&s.drawing, &hostLabel, &s.result.autoSaveDir, &s.result.packFolder}) {
+      std::cout << TerminalText(*label) << '\n';
+    }
+  }
+  std::cout << TerminalText(s.result.header) << '\n';
+  for (std::size_t k = 0; k < s.result.references.size(); ++k) {
+    std::cout << TerminalText(s.result.references[k].resolution.Line()) << '\n';
+    if (o.candidates) PrintCandidates(candidates.candidates[k]);
+  }
+  if (const std::u16string cut = CandidateCutText(candidates.cuts); !cut.empty())
+    std::cout << ToUtf8(cut) << '\n';
+}
+
 }  // namespace
 
 int RunList(const Args& args) {
   ListOptions o;
-  if (!ParseOptions(args, o)) return kExitFailure;
-  if (o.recursive) {
-    std::vector<std::string> files;
-    if (!FindDrawings(o.files, files)) return kExitFailure;
-    o.files = std::move(files);
-  } else if (o.files.empty()) {
-    o.files.push_back(ArgFromPath(ExchangeFilePath(std::nullopt)));
-  }
+  if (!ParseOptions(args, o) || !ChooseFiles(o)) return kExitFailure;
   const bool several = o.recursive || o.files.size() > 1;
 
-  const std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
-  SystemClock clock;
+  const HostContext context;
   bool unreadable = false;
-  bool anyMissing = false;
+  bool warned = false;
   std::vector<FileReferences> records;
   std::vector<FileCandidates> found;  // one per record
   Counts total;
-  std::size_t totalReferences = 0;
-  int drawings = 0;
-  bool warned = false;
   for (std::size_t index = 0; index < o.files.size(); ++index) {
     const std::string& file = o.files[index];
-    // Progress for a long folder run: which file of how many this line is about.
-    const std::string progress =
-        o.recursive ? "[" + std::to_string(index + 1) + "/" + std::to_string(o.files.size()) + "] "
-                    : "";
-    TPreview preview(clock);
-    TJGdata& jg = preview.JG;
-    if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing,
-                          o.recursive ? ReadingProgress(progress + TerminalText(FromUtf8(file)))
-                                      : JwwProgress())) {
+    const std::string progress = o.recursive ? ProgressOf(index, o.files.size()) : "";
+    // File names come from the folders too: shown with their control characters escaped.
+    const std::string shownFile = TerminalText(FromUtf8(file));
+    const std::optional<FileSearch> s = SearchFile(
+        file, context, o.recursive ? ReadingProgress(progress + shownFile) : JwwProgress());
+    if (!s) {
       unreadable = true;
       continue;
     }
-    ++drawings;
-    // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
-    const std::u16string drawing = DrawingLabel(jg);
-    const THostProgram host =
-        LocateHostProgram(MachineHostClues(classes.get(), FromUtf8(file), jg.ZumenFile));
-    const ImageSearchResult result = SearchImageReferences(
-        preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, drawing, host.path);
     // Every file of a run looks at the same host folders: one warning is enough. A drawing file
     // holds its own packed pictures and needs no auto-save folder.
-    const bool exchangeFile = preview.Drawing.version == 0;
-    if (!result.autoSaveDirFound && exchangeFile && !warned) {
-      std::cerr << (host.source == HostSource::kNone
+    if (!s->result.autoSaveDirFound && s->exchangeFile && !warned) {
+      std::cerr << (s->host.source == HostSource::kNone
                         ? "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
                           "into the drawing (names beginning with %temp%) cannot be checked"
                         : ToUtf8(kMissingAutoSaveDirMessage))
@@ -322,50 +385,27 @@ int RunList(const Args& args) {
 
     FileReferences& references = records.emplace_back();
     references.file = file;
-    for (const ListedReference& listed : result.references)
+    for (const ListedReference& listed : s->result.references)
       references.references.push_back(listed.resolution);
     FileCandidates& candidates = found.emplace_back();
-    if (o.candidates) FindCandidates(result, drawing, o.limits, file, candidates);
+    if (o.candidates) FindCandidates(s->result, s->drawing, o.limits, file, candidates);
     const Counts counts = Count(references.references);
-    anyMissing = anyMissing || counts.missing > 0 || counts.undecidable > 0;
-    totalReferences += references.references.size();
-    total.found += counts.found, total.missing += counts.missing;
-    total.undecidable += counts.undecidable, total.packed += counts.packed;
-    total.hidden += counts.hidden;
-    // File names come from the folders too: shown with their control characters escaped.
-    const std::string shownFile = TerminalText(FromUtf8(file));
-    if (several) {
-      std::cerr << progress << shownFile << ": " << SummaryOf(counts, references.references.size())
-                << '\n';
+    total += counts;
+    if (several) std::cerr << progress << shownFile << ": " << SummaryOf(counts) << '\n';
+    if (o.format == Format::kText) {
+      WriteText(shownFile, *s, candidates, o, several, records.size() == 1);
     }
-    if (o.format != Format::kText) continue;
-
-    if (several) std::cout << (records.size() > 1 ? "\n" : "") << shownFile << ":\n";
-    if (o.labels) {
-      const std::u16string hostLabel = HostProgramLabel(host);
-      for (const std::u16string* label :
-           {&drawing, &hostLabel, &result.autoSaveDir, &result.packFolder}) {
-        std::cout << TerminalText(*label) << '\n';
-      }
-    }
-    std::cout << TerminalText(result.header) << '\n';
-    for (std::size_t k = 0; k < result.references.size(); ++k) {
-      std::cout << TerminalText(result.references[k].resolution.Line()) << '\n';
-      if (o.candidates) PrintCandidates(candidates.candidates[k]);
-    }
-    if (const std::u16string cut = CandidateCutText(candidates.cuts); !cut.empty())
-      std::cout << ToUtf8(cut) << '\n';
   }
 
   if (o.recursive) {
-    std::cerr << "drawings " << drawings << ", unreadable " << o.files.size() - drawings << ", "
-              << SummaryOf(total, totalReferences) << '\n';
+    std::cerr << "drawings " << records.size() << ", unreadable " << o.files.size() - records.size()
+              << ", " << SummaryOf(total) << '\n';
   }
   const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
   if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
   if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
   if (!std::cout.flush() || unreadable) return kExitFailure;
-  return o.failOnMissing && anyMissing ? kExitMissing : kExitOk;
+  return o.failOnMissing && total.AnyMissing() ? kExitMissing : kExitOk;
 }
 
 }  // namespace vesk::cli

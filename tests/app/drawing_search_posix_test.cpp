@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "../jww/drawing_builder.h"
-#include "../search/host_env.h"
 #include "app/image_search.h"
 #include "jww/jww_file.h"
 #include "search/image_ref.h"
 #include "search/search_hits.h"
+#include "support/drawing_builder.h"
+#include "support/host_env.h"
 
 namespace vesk {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "../platform/wine_test_prefix.h"
 #include "search/image_candidates.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/wine_test_prefix.h"
 #include "search/image_list.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "../jww/drawing_builder.h"
-#include "../platform/wine_test_prefix.h"
-#include "../support/fake_window.h"
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
 #include "platform/utf8.h"
 #include "search/image_list.h"
+#include "support/drawing_builder.h"
+#include "support/fake_window.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "../platform/wine_test_prefix.h"
-#include "drawing_builder.h"
 #include "jww/byte_cursor.h"
 #include "jww/jww_file.h"
 #include "platform/utf8.h"
+#include "support/drawing_builder.h"
+#include "support/jww_read.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {
@@ -22,21 +23,10 @@ namespace {
 using test::BaseRecord;
 using test::Bytes;
 using test::DrawingBuilder;
+using test::Read;
+using test::ReadBytes;
 
 constexpr double kScale = 200;  // layer group 0 of the borrowed header
-
-struct Read {
-  TJGdata jg;
-  JwwContents contents;
-  JwwReadError error;
-  bool ok = false;
-};
-
-Read ReadBytes(const std::string& bytes) {
-  Read r;
-  r.ok = ReadJww(bytes, r.jg, r.contents, r.error);
-  return r;
-}
 
 TEST(JwwReader, LinesTakeTheGroupScaleAndTheirAttributes) {
   DrawingBuilder d;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "../support/file_size_limit.h"
-#include "../support/temp_folder.h"
 #include "platform/folder_access.h"
+#include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace vesk {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "../platform/wine_test_prefix.h"
-#include "../support/fakes.h"
 #include "platform/clock.h"
+#include "support/fakes.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk::testing {
 

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "../support/file_size_limit.h"
-#include "wine_test_prefix.h"
+#include "support/file_size_limit.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

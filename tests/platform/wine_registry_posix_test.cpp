@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "wine_test_prefix.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

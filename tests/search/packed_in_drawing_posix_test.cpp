@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "host_env.h"
 #include "search/image_resolution.h"
+#include "support/host_env.h"
 
 namespace vesk {
 namespace {

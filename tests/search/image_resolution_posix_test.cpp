@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "host_env.h"
 #include "platform/utf8.h"
 #include "search/image_list.h"
+#include "support/host_env.h"
 
 namespace vesk {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "../search/host_env.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
 #include "search/image_list.h"
 #include "search/image_ref.h"
+#include "support/host_env.h"
 
 namespace vesk {
 namespace {

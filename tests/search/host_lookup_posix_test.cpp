@@ -8,10 +8,10 @@
 #include <map>
 #include <optional>
 
-#include "host_env.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "platform/wine_registry.h"
+#include "support/host_env.h"
 
 namespace vesk {
 namespace {

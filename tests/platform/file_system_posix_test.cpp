@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "wine_test_prefix.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

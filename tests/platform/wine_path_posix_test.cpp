@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/file_system.h"
-#include "wine_test_prefix.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {

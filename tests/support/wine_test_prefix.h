@@ -1,5 +1,9 @@
 #pragma once
 
+#ifdef _WIN32
+#error "POSIX-only test helper: only *_posix_test.cpp files may include it"
+#endif
+
 #include <stdlib.h>
 
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/text_file.h"
-#include "wine_test_prefix.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {
