@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
 #include "platform/file_manager.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace vesk {
 namespace {

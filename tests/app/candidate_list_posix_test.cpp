@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/wine_test_prefix.h"
+#include "support/wine_test_prefix.h"
 
 namespace vesk {
 namespace {
