@@ -69,7 +69,7 @@ const fs::path& Tiled(int copies, bool drawing) {
 }
 
 void BM_ReadJww(benchmark::State& state) {
-  const std::u16string path = FromUtf8(Tiled(static_cast<int>(state.range(0)), true).string());
+  const fs::path path = Tiled(static_cast<int>(state.range(0)), true);
   int entities = 0;
   for (auto _ : state) {
     TJGdata jg;
@@ -116,15 +116,13 @@ const fs::path& Folder() {
 // The whole check of `vesk-cli list --recursive`: find the drawings, read each one and resolve
 // its references.
 void BM_CheckFolder(benchmark::State& state) {
-  const std::u16string folder = FromUtf8(Folder().string());
   SystemClock clock;
   std::size_t references = 0;
   for (auto _ : state) {
-    std::vector<std::u16string> files;
-    std::string error;
-    FindDrawingFiles(folder, files, error);
+    DrawingFolderContents found;
+    FindDrawingFiles(Folder(), found);
     references = 0;
-    for (const std::u16string& file : files) {
+    for (const fs::path& file : found.drawings) {
       TPreview preview(clock);
       std::string message;
       if (!ReadJwwFile(file, preview.JG, preview.Drawing, message)) continue;
@@ -139,13 +137,11 @@ void BM_CheckFolder(benchmark::State& state) {
 
 // Between the two: find the drawings and read each into the container, without the search.
 void BM_ReadFolderDrawings(benchmark::State& state) {
-  const std::u16string folder = FromUtf8(Folder().string());
   for (auto _ : state) {
-    std::vector<std::u16string> files;
-    std::string error;
-    FindDrawingFiles(folder, files, error);
+    DrawingFolderContents found;
+    FindDrawingFiles(Folder(), found);
     int entities = 0;
-    for (const std::u16string& file : files) {
+    for (const fs::path& file : found.drawings) {
       TJGdata jg;
       JwwContents contents;
       std::string message;
@@ -157,14 +153,12 @@ void BM_ReadFolderDrawings(benchmark::State& state) {
 
 // The floor: find the same drawings and read their bytes.
 void BM_ReadFolderBytes(benchmark::State& state) {
-  const std::u16string folder = FromUtf8(Folder().string());
   for (auto _ : state) {
-    std::vector<std::u16string> files;
-    std::string error;
-    FindDrawingFiles(folder, files, error);
+    DrawingFolderContents found;
+    FindDrawingFiles(Folder(), found);
     std::size_t bytes = 0;
-    for (const std::u16string& file : files)
-      bytes += ReadRegularFile(PathFromText(file), kNoSizeLimit).value_or(std::string()).size();
+    for (const fs::path& file : found.drawings)
+      bytes += ReadRegularFile(file, kNoSizeLimit).value_or(std::string()).size();
     benchmark::DoNotOptimize(bytes);
   }
 }

@@ -37,6 +37,8 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
                         const JwwProgress& progress) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
+  // A file in a folder that may not be searched cannot be looked at: it may well exist.
+  if (status.type() == fs::file_type::none) return Failed(LoadProblem::kUnreadable, false);
   if (!fs::exists(status)) return Failed(LoadProblem::kNoSuchFile, false);
   if (!fs::is_regular_file(status)) return Failed(LoadProblem::kNotAFile, false);
   if (IsJwwFile(path)) {

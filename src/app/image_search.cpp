@@ -89,7 +89,7 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
     if (hits[k].itp != 0) continue;
     ListedReference& r = result.references.emplace_back();
     r.hit = static_cast<int>(k);
-    r.resolution = ResolveImageRef(hits[k], drawingLabel, pack);
+    r.resolution = ResolveImageRef(hits[k], drawingLabel, pack, preview.Drawing.folder);
     r.resolution.inBlock = preview.Drawing.BlockOfText(hits[k].idx);
     result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
   }
@@ -101,8 +101,8 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
     if (!BeginsWithKeyword(text.st, jg.b_keyw)) continue;
     ListedReference& r = result.references.emplace_back();
     r.hit = -1;
-    r.resolution =
-        ResolveImageRef(TSearchStr{0, -1, text.x1, text.y1, text.st}, drawingLabel, pack);
+    r.resolution = ResolveImageRef(TSearchStr{0, -1, text.x1, text.y1, text.st}, drawingLabel, pack,
+                                   preview.Drawing.folder);
     r.resolution.hiddenLayer = true;
     r.resolution.inBlock = drawing.hiddenTextBlocks[k];
     result.widest = std::max(result.widest, TextLen(r.resolution.Line()));

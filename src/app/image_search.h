@@ -54,9 +54,9 @@ struct ImageSearchResult {
 // The search: sets the keyword "^@BM" and b_chA, calls redraw (whose drawing pass counts b_out1
 // and whose markings ring the references), rebuilds the hit list, reads the host's auto-save and
 // packing folders next to hostProgram (empty when unknown), and resolves every text hit;
-// relative names resolve against the folder of drawingLabel (the drawing file, or "(新規)" for a
-// new drawing). A drawing file's packed pictures count as found, and the references on its hidden
-// layers follow the hits.
+// relative names resolve beside the drawing file read, else against the folder of drawingLabel
+// (the drawing file, or "(新規)" for a new drawing). A drawing file's packed pictures count as
+// found, and the references on its hidden layers follow the hits.
 ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
                                         std::u16string_view drawingLabel,
                                         std::u16string_view hostProgram);

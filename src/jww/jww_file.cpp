@@ -13,18 +13,12 @@
 namespace vesk {
 namespace {
 
-// The largest drawing file read: the file is held whole while it is read.
-constexpr std::uint64_t kDrawingFileLimit = std::uint64_t{1} << 30;
-
 // The drawing's name as Jw_cad would know it, so that relative references resolve against its
 // folder: the full Windows name (through the Wine prefix elsewhere), or the full host path when no
 // drive holds the file.
-std::u16string DrawingFileName(std::u16string_view path) {
-  std::u16string name = WindowsFileName(std::u16string(path));
-  if (!name.empty()) return name;
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(PathFromText(path), error);
-  return error ? std::u16string(path) : HostPathText(full);
+std::u16string DrawingFileName(const std::filesystem::path& full) {
+  std::u16string name = WindowsFileName(TextFromPath(full));
+  return name.empty() ? HostPathText(full) : name;
 }
 
 }  // namespace
@@ -65,21 +59,30 @@ JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwConte
   const std::optional<std::string> bytes = ReadRegularFile(path, kDrawingFileLimit);
   if (!bytes) return JwwFileRead::kUnreadable;
   if (!ReadJww(*bytes, jg, contents, error, progress)) return JwwFileRead::kMalformed;
-  jg.ZumenFile = DrawingFileName(TextFromPath(path));
+  std::error_code absoluteError;
+  const std::filesystem::path full = std::filesystem::absolute(path, absoluteError);
+  if (absoluteError) {
+    jg.ZumenFile = HostPathText(path);
+    return JwwFileRead::kRead;
+  }
+  jg.ZumenFile = DrawingFileName(full);
+  contents.folder = full.parent_path();
   return JwwFileRead::kRead;
 }
 
-bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
+bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
                  std::string& message) {
   JwwReadError error;
-  switch (ReadJwwFile(PathFromText(path), jg, contents, error)) {
+  switch (ReadJwwFile(path, jg, contents, error)) {
     case JwwFileRead::kRead:
       return true;
     case JwwFileRead::kUnreadable:
-      message = ToUtf8(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
+      message =
+          PathDisplayText(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
       return false;
     case JwwFileRead::kMalformed:
-      message = ToUtf8(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
+      message =
+          PathDisplayText(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;
       return false;
   }
   return false;

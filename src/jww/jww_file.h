@@ -23,6 +23,8 @@
 namespace vesk {
 
 inline constexpr std::string_view kJwwSignature = "JwwData.";
+// The largest drawing read: the file is held whole while it is read.
+inline constexpr std::uint64_t kDrawingFileLimit = std::uint64_t{1} << 30;
 
 // Whether the bytes begin with the drawing-file signature.
 bool HasJwwSignature(std::string_view bytes);
@@ -41,6 +43,9 @@ struct JwwContents {
   std::vector<JwwPicture> pictures;
   // The texts on hidden layers: not drawn, but the pictures they name belong to the drawing.
   std::vector<TJwwEntText> hiddenTexts;
+  // The host folder of the drawing file read, absolute; empty for a drawing from a stream. Its
+  // relative picture names lie there.
+  std::filesystem::path folder;
   // Per hidden text, the name of the block definition that holds it; empty for none.
   std::vector<std::u16string> hiddenTextBlocks;
   // The texts placed from block definitions: their index in EntText and the name of the
@@ -80,7 +85,7 @@ JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwConte
                         JwwReadError& error, const JwwProgress& progress = {});
 // The same with the failure as a message that names the file and, for a malformed drawing, the
 // byte offset.
-bool ReadJwwFile(std::u16string_view path, TJGdata& jg, JwwContents& contents,
+bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
                  std::string& message);
 
 }  // namespace vesk

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
+#include <csignal>
 #include <string>
 #include <system_error>
 
@@ -39,7 +41,50 @@ bool CreateNew(const fs::path& path) {
 #endif
 }
 
+// The names of the temporary files that exist now, for the signal handler: plain pointers in
+// lock-free slots, the only state a handler may touch.
+std::atomic<const fs::path::value_type*> liveTemps[16];
+
+void Register(const fs::path& temp) {
+  for (auto& slot : liveTemps) {
+    const fs::path::value_type* empty = nullptr;
+    if (slot.compare_exchange_strong(empty, temp.c_str())) return;
+  }
+}
+
+void Unregister(const fs::path& temp) {
+  for (auto& slot : liveTemps) {
+    const fs::path::value_type* mine = temp.c_str();
+    if (slot.compare_exchange_strong(mine, nullptr)) return;
+  }
+}
+
+extern "C" void RemoveTempsAndEnd(int signal) {
+  for (auto& slot : liveTemps) {
+    if (const fs::path::value_type* name = slot.load()) {
+#ifdef _WIN32
+      _wunlink(name);
+#else
+      ::unlink(name);
+#endif
+    }
+  }
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 }  // namespace
+
+void RemoveTemporaryFilesOnSignals() {
+#ifdef SIGHUP
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+#else
+  const int signals[] = {SIGINT, SIGTERM};
+#endif
+  for (const int signal : signals) {
+    if (std::signal(signal, RemoveTempsAndEnd) == SIG_IGN) std::signal(signal, SIG_IGN);
+  }
+}
 
 AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target)) {
   std::error_code ec;
@@ -56,6 +101,7 @@ AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target))
       return;
     }
     temp_ = std::move(temp);
+    Register(temp_);
     out_.open(temp_, std::ios::binary | std::ios::trunc);
     return;
   }
@@ -66,6 +112,7 @@ AtomicFileWriter::~AtomicFileWriter() {
   out_.close();
   std::error_code ec;
   fs::remove(temp_, ec);
+  Unregister(temp_);
 }
 
 bool AtomicFileWriter::Commit() {
@@ -77,6 +124,7 @@ bool AtomicFileWriter::Commit() {
   if (temp_.empty()) return committed_ = true;
   std::error_code ec;
   fs::rename(temp_, target_, ec);
+  if (!ec) Unregister(temp_);
   return committed_ = !ec;
 }
 

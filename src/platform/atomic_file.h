@@ -11,6 +11,11 @@
 
 namespace vesk {
 
+// Makes SIGINT and SIGTERM (and SIGHUP where there is one) first remove the temporary files of
+// the writers alive, then end the program as the signal would have. A signal the program was
+// started with ignored stays ignored.
+void RemoveTemporaryFilesOnSignals();
+
 class AtomicFileWriter {
  public:
   explicit AtomicFileWriter(std::filesystem::path target);

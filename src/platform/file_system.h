@@ -49,6 +49,11 @@ bool FolderExists(const std::u16string& path);
 // path cannot name a host file.
 std::filesystem::path HostFileName(const std::u16string& path);
 
+// The host file that a relative Windows name ("sub\\a.jpg", "..\\b.jpg") names counted from the
+// host folder `folder`, each name matched as Windows would.
+std::filesystem::path HostFileBeside(const std::filesystem::path& folder,
+                                     std::u16string_view relative);
+
 // A host file name as text to show; names that are not valid in the host's encoding keep a
 // replacement character where they cannot be read.
 std::u16string HostPathText(const std::filesystem::path& path);

@@ -45,6 +45,10 @@ fs::path HostFileName(const std::u16string& path) {
   return Map(path).value_or(fs::path());
 }
 
+fs::path HostFileBeside(const fs::path& folder, std::u16string_view relative) {
+  return MapRelativeWindowsPath(folder, relative);
+}
+
 std::u16string HostPathText(const fs::path& path) {
   return FromUtf8(path.native());
 }

@@ -39,6 +39,11 @@ std::filesystem::path HostFileName(const std::u16string& path) {
   return std::filesystem::path(std::wstring(Wide(path)));
 }
 
+std::filesystem::path HostFileBeside(const std::filesystem::path& folder,
+                                     std::u16string_view relative) {
+  return (folder / std::wstring(relative.begin(), relative.end())).lexically_normal();
+}
+
 std::u16string HostPathText(const std::filesystem::path& path) {
   return path.u16string();
 }

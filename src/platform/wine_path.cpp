@@ -28,8 +28,9 @@ bool IsDriveLetter(char16_t c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-// The path's names with "." dropped and ".." taking away the name before it (never the root).
-std::vector<std::u16string_view> Components(std::u16string_view rest) {
+// The path's names with "." dropped and ".." taking away the name before it; `above` counts the
+// ".." that found no name before them (at a root they take nothing away).
+std::vector<std::u16string_view> Components(std::u16string_view rest, int* above = nullptr) {
   std::vector<std::u16string_view> names;
   std::size_t i = 0;
   while (i < rest.size()) {
@@ -38,7 +39,11 @@ std::vector<std::u16string_view> Components(std::u16string_view rest) {
       ++end;
     const std::u16string_view name = rest.substr(i, end - i);
     if (name == u"..") {
-      if (!names.empty()) names.pop_back();
+      if (!names.empty()) {
+        names.pop_back();
+      } else if (above != nullptr) {
+        ++*above;
+      }
     } else if (!name.empty() && name != u".") {
       names.push_back(name);
     }
@@ -91,6 +96,30 @@ std::optional<std::string> FindFolded(const std::string& folder, std::u16string_
   return found->second;
 }
 
+// The host file for `names` below the host folder `current`, each matched as Windows
+// would. The path grows as one string; once a name is missing nothing below it can exist, so the
+// rest is appended as written without touching the file system again.
+fs::path MapBelow(const fs::path& current, const std::vector<std::u16string_view>& names) {
+  std::string host = current.native();
+  const auto append = [&host](std::string_view name) {
+    if (host.empty() || host.back() != '/') host += '/';
+    host += name;
+  };
+  bool folderExists = true;
+  for (const std::u16string_view name : names) {
+    const std::string written = ToUtf8(name);
+    const std::size_t folderEnd = host.size();
+    append(written);
+    std::error_code ec;
+    if (!folderExists || fs::exists(fs::symlink_status(host, ec))) continue;
+    host.resize(folderEnd);
+    const std::optional<std::string> match = FindFolded(host, name);
+    folderExists = match.has_value();
+    append(match ? *match : written);
+  }
+  return fs::path(std::move(host));
+}
+
 }  // namespace
 
 FolderListingCache::FolderListingCache()
@@ -137,26 +166,16 @@ std::optional<fs::path> MapWindowsPath(std::u16string_view path, const fs::path&
     rest = path;
   }
 
-  // The path grows as one string; once a name is missing nothing below it can exist, so the rest
-  // is appended as written without touching the file system again.
-  std::string host = current.native();
-  const auto append = [&host](std::string_view name) {
-    if (host.empty() || host.back() != '/') host += '/';
-    host += name;
-  };
-  bool folderExists = true;
-  for (const std::u16string_view name : Components(rest)) {
-    const std::string written = ToUtf8(name);
-    const std::size_t folderEnd = host.size();
-    append(written);
-    std::error_code ec;
-    if (!folderExists || fs::exists(fs::symlink_status(host, ec))) continue;
-    host.resize(folderEnd);
-    const std::optional<std::string> match = FindFolded(host, name);
-    folderExists = match.has_value();
-    append(match ? *match : written);
-  }
-  return fs::path(std::move(host));
+  return MapBelow(current, Components(rest));
+}
+
+fs::path MapRelativeWindowsPath(const fs::path& folder, std::u16string_view relative) {
+  int above = 0;
+  const std::vector<std::u16string_view> names = Components(relative, &above);
+  fs::path base = folder;
+  for (; above > 0 && base.has_relative_path(); --above)
+    base = base.parent_path();
+  return MapBelow(base, names);
 }
 
 std::optional<std::u16string> UnmapHostPath(const fs::path& host, const fs::path& prefix) {

@@ -23,6 +23,11 @@ std::filesystem::path WinePrefix();
 std::optional<std::filesystem::path> MapWindowsPath(std::u16string_view path,
                                                     const std::filesystem::path& prefix);
 
+// The host file that a relative Windows name ("sub\\a.jpg") names below the host folder `folder`,
+// matched as MapWindowsPath matches names.
+std::filesystem::path MapRelativeWindowsPath(const std::filesystem::path& folder,
+                                             std::u16string_view relative);
+
 // The Windows name under which a program in the prefix sees a host file, as Wine names it: the
 // drive of dosdevices/ whose target holds the path most closely, then the path's names joined by
 // "\" ("/home/u/.wine/drive_c/jww/a.txt" is "C:\jww\a.txt"). A relative path counts from the

@@ -3,41 +3,15 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/cli/render_target.h"
 #include "qt/qt_canvas.h"
+#include "qt/runtime_folder.h"
 
 namespace vesk::cli {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Qt wants a private runtime folder; without XDG_RUNTIME_DIR it warns and makes a shared one
-// under /tmp. This one lives as long as the target.
-class RuntimeFolder {
- public:
-  RuntimeFolder() {
-    const char* given = std::getenv("XDG_RUNTIME_DIR");
-    if (given != nullptr && *given != '\0') return;
-    std::string pattern = (fs::temp_directory_path() / "vesk-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = pattern;
-    ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-  }
-  ~RuntimeFolder() {
-    std::error_code error;
-    if (!folder_.empty()) fs::remove_all(folder_, error);
-  }
-  RuntimeFolder(const RuntimeFolder&) = delete;
-  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-
- private:
-  fs::path folder_;
-};
 
 class QtRenderTarget final : public RenderTarget {
  public:

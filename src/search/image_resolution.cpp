@@ -37,6 +37,7 @@ constexpr KindRow kKinds[] = {
     {RefKind::kPacked, "packed"},
     {RefKind::kRelative, "relative"},
     {RefKind::kRelativeUnsaved, "relative_unsaved"},
+    {RefKind::kRelativeNoFolder, "relative_no_folder"},
 };
 
 // One row per reason, in the enum's order: its name in the command line's data and its text in
@@ -58,6 +59,8 @@ constexpr ReasonRow kReasons[] = {
     {MissingReason::kHostUnknown, "host_program_unknown", u"Jw_cadの場所が分かりません"},
     {MissingReason::kUnsavedDrawing, "unsaved_drawing",
      u"図面が保存されていないため、相対パスの場所が分かりません"},
+    {MissingReason::kNoDrawingFolder, "no_drawing_folder",
+     u"図面のフォルダが分からないため、相対パスの場所が分かりません"},
 };
 
 // Each table holds every value up to the enum's last, each in its own row.
@@ -69,8 +72,8 @@ constexpr bool RowPerValue(const Row (&rows)[N], Enum Row::*key, Enum last) {
   }
   return true;
 }
-static_assert(RowPerValue(kKinds, &KindRow::kind, RefKind::kRelativeUnsaved));
-static_assert(RowPerValue(kReasons, &ReasonRow::reason, MissingReason::kUnsavedDrawing));
+static_assert(RowPerValue(kKinds, &KindRow::kind, RefKind::kRelativeNoFolder));
+static_assert(RowPerValue(kReasons, &ReasonRow::reason, MissingReason::kNoDrawingFolder));
 
 }  // namespace
 
@@ -109,7 +112,8 @@ std::u16string TImageResolution::Line() const {
 }
 
 TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view drawingLabel,
-                                 const TPackingFolder& pack) {
+                                 const TPackingFolder& pack,
+                                 const std::filesystem::path& drawingFolder) {
   TImageResolution r;
   const TImageRef size = ParseImageRef(hit.s);
   r.width = size.width;
@@ -122,6 +126,7 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
   const std::u16string listed = r.name.empty() ? std::u16string(kUnknown) : r.name;
 
   const bool network = IndexOfText(u"\\\\", listed) >= 0;
+  std::filesystem::path host;
   if (network) {
     r.kind = RefKind::kNetwork;
     r.testedPath = listed;
@@ -142,20 +147,31 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
     r.mark = u"？";
     r.reason = MissingReason::kUnsavedDrawing;
     return r;
+  } else if (const std::u16string folder = FolderPart(drawingLabel);
+             folder.empty() && drawingFolder.empty()) {
+    r.kind = RefKind::kRelativeNoFolder;
+    r.mark = u"？";
+    r.reason = MissingReason::kNoDrawingFolder;
+    return r;
   } else {
     r.kind = RefKind::kRelative;
-    r.testedPath = FolderPart(drawingLabel) + listed;
+    if (!folder.empty()) r.testedPath = folder + listed;
+    // A drawing file read here: its pictures lie beside it whatever Windows name it has.
+    if (!drawingFolder.empty()) host = HostFileBeside(drawingFolder, listed);
   }
 
-  r.hostPath = HostPathText(HostFileName(r.testedPath));
-  if (FileFound(r.testedPath)) {
+  if (host.empty()) host = HostFileName(r.testedPath);
+  r.hostPath = HostPathText(host);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(host, error);
+  if (!host.empty() && std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
     r.mark = network ? u"○※" : u"○";
     return r;
   }
   r.mark = network ? u"×※" : u"×";
   if (r.kind == RefKind::kPacked && pack.unusable != MissingReason::kNone) {
     r.reason = pack.unusable;
-  } else if (!FolderExists(FolderPart(r.testedPath))) {
+  } else if (host.empty() || !std::filesystem::is_directory(host.parent_path(), error)) {
     r.reason = MissingReason::kFolderNotFound;
   } else {
     r.reason = MissingReason::kFileNotFound;

@@ -2,6 +2,7 @@
 // is missing. The search makes one record per listed reference; every front end shows these.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,12 @@ namespace vesk {
 
 // How the reference names its file.
 enum class RefKind {
-  kAbsolute,         // "C:\img\a.jpg"
-  kNetwork,          // holds "\\": a network share
-  kPacked,           // "%temp%…": the host's packing folder of today
-  kRelative,         // relative to the drawing's folder
-  kRelativeUnsaved,  // relative, but the drawing was never saved: no folder is known
+  kAbsolute,          // "C:\img\a.jpg"
+  kNetwork,           // holds "\\": a network share
+  kPacked,            // "%temp%…": the host's packing folder of today
+  kRelative,          // relative to the drawing's folder
+  kRelativeUnsaved,   // relative, but the drawing was never saved: no folder is known
+  kRelativeNoFolder,  // relative, but the drawing's name holds no folder to count from
 };
 
 // Why a picture is not where the reference points, or kNone when it was found there;
@@ -30,6 +32,7 @@ enum class MissingReason {
   kAutoSaveDirMissing,  // the host's auto-save folder does not exist
   kHostUnknown,         // the host program, and so its packing folder, is unknown
   kUnsavedDrawing,      // a relative name in a drawing that was never saved
+  kNoDrawingFolder,     // a relative name, and the drawing's name gives no folder
 };
 
 // Stable names for machine-readable output: "absolute", "file_not_found", …
@@ -76,9 +79,12 @@ struct TImageResolution {
 
 // Resolves the reference of a text hit: an absolute or network name as it is, a "%temp%" name
 // among the pictures packed in the drawing file, else in the packing folder, any other name in the
-// folder of drawingLabel (the drawing file, or "(新規)" for a new drawing, where it cannot be
-// located); then tests that the file exists.
+// drawing's folder; then tests that the file exists. The drawing's folder is drawingFolder, the
+// host folder a drawing file was read from, when known; else the folder of drawingLabel (the
+// drawing file as the host names it). A relative name cannot be located in a new drawing
+// ("(新規)") or when drawingLabel holds no folder: never in the current folder.
 TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view drawingLabel,
-                                 const TPackingFolder& pack);
+                                 const TPackingFolder& pack,
+                                 const std::filesystem::path& drawingFolder = {});
 
 }  // namespace vesk

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <string>
 
@@ -105,6 +111,22 @@ TEST_F(SettingsFile, FailedSaveKeepsThePreviousFile) {
   EXPECT_FALSE(SaveDatFile((dir_ / "gone" / "vesk.dat").string(), TSettings{}));
   EXPECT_EQ(Read(), previous);
 }
+
+#ifndef _WIN32
+// A FIFO of the settings' name is never opened for writing: with no reader that would wait for
+// ever, with one the settings would go into the pipe.
+TEST_F(SettingsFile, FifoIsAFailedSave) {
+  const fs::path fifo = dir_ / "fifo.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(SaveDatFile(fifo.string(), TSettings{}));
+  char byte;
+  EXPECT_LE(::read(reader, &byte, 1), 0);
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+#endif
 
 TEST_F(SettingsFile, UnwritableProgramFolderKeepsSettingsInTheUserFolder) {
   const fs::path user = dir_ / "config" / "vesk";

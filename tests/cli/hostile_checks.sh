@@ -63,6 +63,24 @@ if ! grep -q __asan_init "$cli"; then
   [ -e big.png ] && fail "a picture without memory was written"
 fi
 
+# A render ended by SIGINT or SIGTERM while it draws leaves no temporary file. (A shell starts
+# background commands with SIGINT ignored: the render gets it back as it would in a terminal.)
+for sig in INT TERM; do
+  rm -f big.png
+  python3 -c 'import os, signal, sys; signal.signal(signal.SIGINT, signal.SIG_DFL); os.execvp(sys.argv[1], sys.argv[1:])' \
+    "$cli" render in.txt --size 12000x12000 --search -o big.png 2>/dev/null &
+  pid=$!
+  for _ in $(seq 1 300); do
+    compgen -G 'big.png.tmp-*' >/dev/null && break
+    sleep 0.1
+  done
+  compgen -G 'big.png.tmp-*' >/dev/null || fail "SIG$sig: the render made no temporary file to test with"
+  kill -"$sig" "$pid"
+  wait "$pid"
+  compgen -G 'big.png.tmp-*' >/dev/null && fail "SIG$sig left a temporary file: $(ls)"
+  [ -e big.png ] && fail "SIG$sig: the interrupted render wrote its picture"
+done
+
 # The exchange file is never written, whatever name leads to it.
 ln -s in.txt link.txt
 expect_status "trace over the exchange file" 2 "$cli" render link.txt -o o.png --trace in.txt
@@ -98,6 +116,10 @@ LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' out.bin && fail "raw control charac
 [ "$(tr -cd '\000' <out.bin | wc -c)" = 0 ] || fail "a raw NUL reached the terminal"
 grep -qF '\x1b[31mred\x00.jpg' out.bin || fail "the reference's control characters are not escaped"
 grep -qF 'C:\evil\x1b]0;owned\x07\a.jww' out.bin || fail "the drawing's control characters are not escaped: $(cat -v out.bin)"
+# A right-to-left override would show "gpj.exe" as "exe.jpg": escaped like the controls.
+printf '\xef\xbb\xbfhq\r\nfile=C:\\a.jww\r\nch 0 0 1 0 "^@BMa\xe2\x80\xaegpj.exe,1,1\r\n' >bidi.txt
+expect_status "list with a bidirectional control" 0 "$cli" list bidi.txt
+grep -qF 'a\u202egpj.exe' out.bin || fail "U+202E is not escaped: $(cat -v out.bin)"
 
 # Small things: standard output that cannot be written, Qt's runtime folder, help and version.
 expect_status "list > /dev/full" 2 bash -c "exec \"\$0\" \"\$@\" >/dev/full" "$cli" list in.txt

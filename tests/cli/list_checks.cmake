@@ -60,7 +60,7 @@ file(REMOVE_RECURSE ${WORK}/prefix/drive_c/jww/autosave)
 run_list(${EXAMPLE})
 expect_equal("list without auto-save folder: exit status" "${rc}" "0")
 expect_equal("list without auto-save folder: message" "${err}"
-             "指定された自動保存フォルダが存在しません。確認して下さい。\n")
+             "vesk-cli: list: the auto-save folder \"C:\\jww\\autosave\\\" does not exist (指定された自動保存フォルダが存在しません。確認して下さい。)\n")
 string(REPLACE "%temp%C__jww_sample_images_logo_bmp.bmp　○" "%temp%C__jww_sample_images_logo_bmp.bmp　×"
        missing "${saved}")
 expect_equal("list without auto-save folder" "${out}" "${missing}")

@@ -108,6 +108,47 @@ TEST(ResolveImageRef, HostPathSizeAndName) {
   EXPECT_EQ(bare.width, 0);
 }
 
+// A drawing file's relative names count from the host folder it was read from, whatever the
+// current folder holds and whether a drive holds the drawing; a label without a folder is never
+// completed with the current folder.
+TEST(ResolveImageRef, RelativeNamesLieBesideTheDrawingFile) {
+  TestPrefix prefix;
+  const std::filesystem::path project = prefix.MakeFolder("elsewhere/project/plans");
+  prefix.Write("elsewhere/project/plans/Sub/Pic_Rel.BMP");
+  prefix.Write("elsewhere/project/up.bmp");
+  // The current folder holds decoys of the same names.
+  prefix.Write("cwd/sub/pic_rel.bmp");
+  prefix.Write("cwd/gone.bmp");
+  const std::filesystem::path oldCurrent = std::filesystem::current_path();
+  std::filesystem::current_path(prefix.Root() / "cwd");
+  const std::u16string hostLabel = TextFromPath(project / "plan.jww");
+
+  const struct {
+    std::u16string s, drawing;
+    std::filesystem::path folder;
+    std::u16string line;
+    MissingReason reason;
+  } cases[] = {
+      {u"^@BMsub\\pic_rel.bmp,1", hostLabel, project, u"sub\\pic_rel.bmp　○", MissingReason::kNone},
+      {u"^@BM..\\up.bmp,1", hostLabel, project, u"..\\up.bmp　○", MissingReason::kNone},
+      {u"^@BMgone.bmp,1", hostLabel, project, u"gone.bmp　×", MissingReason::kFileNotFound},
+      {u"^@BMno\\gone.bmp,1", hostLabel, project, u"no\\gone.bmp　×",
+       MissingReason::kFolderNotFound},
+      // An exchange file: the host's drawing name without a folder.
+      {u"^@BMgone.bmp,1", u"plan.jww", {}, u"gone.bmp　？", MissingReason::kNoDrawingFolder},
+  };
+  for (const auto& c : cases) {
+    const TImageResolution r =
+        ResolveImageRef(TSearchStr{0, 0, 0, 0, c.s}, c.drawing, TPackingFolder{}, c.folder);
+    EXPECT_EQ(ToUtf8(r.Line()), ToUtf8(c.line)) << ToUtf8(c.s);
+    EXPECT_EQ(r.reason, c.reason) << ToUtf8(c.s);
+  }
+  const TImageResolution found = ResolveImageRef(TSearchStr{0, 0, 0, 0, u"^@BMsub\\pic_rel.bmp"},
+                                                 hostLabel, TPackingFolder{}, project);
+  EXPECT_EQ(std::filesystem::path(ToUtf8(found.hostPath)), project / "Sub/Pic_Rel.BMP");
+  std::filesystem::current_path(oldCurrent);
+}
+
 // A packed picture that cannot be there says why: the first of host unknown, auto-save folder
 // missing, no packing folder today.
 TEST(ResolveImageRef, PackedPicturesSayWhyTheirFolderIsUnusable) {

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -25,9 +26,8 @@ namespace vesk::cli {
 
 namespace {
 
-constexpr const char* kListUsage =
-    "[FILE...] [--recursive DIR...] [--format text|json|csv] [--labels] [--fail-on-missing]\n"
-    "       [--candidates [--candidate-depth N] [--candidate-entries N] [--candidate-seconds S]]";
+namespace fs = std::filesystem;
+
 constexpr int kExitMissing = 1;  // --fail-on-missing: a picture is missing or undecidable
 // Drawings from this size on report their reading in folder runs: they take seconds.
 constexpr std::size_t kLargeDrawing = 16 * kJwwProgressStep;
@@ -35,11 +35,11 @@ constexpr std::size_t kLargeDrawing = 16 * kJwwProgressStep;
 enum class Format { kText, kJson, kCsv };
 
 struct ListOptions {
-  std::vector<std::string> files;
+  std::vector<std::string> files;  // the files and, with --recursive, folders named
   Format format = Format::kText;
   bool labels = false;
   bool failOnMissing = false;
-  bool recursive = false;   // the arguments are folders: every drawing file below them
+  bool recursive = false;   // a folder named stands for every drawing file below it
   bool candidates = false;  // look for the missing pictures
   bool limitGiven = false;
   CandidateLimits limits;
@@ -131,9 +131,14 @@ bool ParseLimit(const Args& args, std::size_t& i, ListOptions& o) {
 }
 
 bool ParseOptions(const Args& args, ListOptions& o) {
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--candidates") {
+    if (optionsEnded) {
+      o.files.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--candidates") {
       o.candidates = true;
     } else if (IsOption(a, "--candidate-depth") || IsOption(a, "--candidate-entries") ||
                IsOption(a, "--candidate-seconds")) {
@@ -192,7 +197,7 @@ Counts Count(const std::vector<TImageResolution>& references) {
     if (r.hiddenLayer) ++c.hidden;
     if (r.Found()) {
       ++c.found;
-    } else if (r.kind == RefKind::kRelativeUnsaved) {
+    } else if (r.kind == RefKind::kRelativeUnsaved || r.kind == RefKind::kRelativeNoFolder) {
       ++c.undecidable;
     } else {
       ++c.missing;
@@ -210,34 +215,44 @@ std::string SummaryOf(const Counts& c) {
   return line;
 }
 
-// The drawing files below the folders, each folder's in path order; false, with a message, when a
-// folder cannot be listed.
-bool FindDrawings(const std::vector<std::string>& folders, std::vector<std::string>& files) {
-  for (const std::string& folder : folders) {
-    std::vector<std::u16string> found;
-    std::string error;
-    if (!FindDrawingFiles(FromUtf8(folder), found, error)) {
-      std::cerr << "vesk-cli: list: " << error << '\n';
-      return false;
+// The files to read: each argument that is a file as it is, and with --recursive every drawing
+// below each folder, in path order. A folder, or anything below it, that cannot be read is named
+// on standard error and counted in `unreadable`; the rest is read all the same.
+std::vector<std::string> FilesToRead(const ListOptions& o, int& unreadable) {
+  std::vector<std::string> files;
+  for (const std::string& argument : o.files) {
+    const fs::path path = PathFromArg(argument);
+    std::error_code error;
+    // Without --recursive a folder goes to the reader, which says that it is not a file.
+    if (!o.recursive || (fs::exists(path, error) && !fs::is_directory(path, error))) {
+      files.push_back(argument);
+      continue;
     }
-    for (const std::u16string& file : found)
-      files.push_back(ToUtf8(file));
+    DrawingFolderContents found;
+    FindDrawingFiles(path, found);
+    for (const UnreadablePath& problem : found.unreadable) {
+      std::cerr << "vesk-cli: list: " << TerminalName(ArgFromPath(problem.path)) << ": "
+                << problem.why << '\n';
+    }
+    for (const fs::path& link : found.skippedLinks) {
+      std::cerr << "vesk-cli: list: " << TerminalName(ArgFromPath(link))
+                << ": link to a folder already searched, not searched again\n";
+    }
+    unreadable += static_cast<int>(found.unreadable.size());
+    for (const fs::path& drawing : found.drawings)
+      files.push_back(ArgFromPath(drawing));
   }
-  return true;
+  return files;
 }
 
-// The files to list: with --recursive the drawings below the named folders, otherwise the files
-// named, or JWC_TEMP.TXT beside the executable. False, with a message, when a folder cannot be
-// listed.
-bool ChooseFiles(ListOptions& o) {
+// The files to list: each FILE named, and with --recursive every drawing below each DIR named;
+// without any, JWC_TEMP.TXT beside the executable. What hides drawings is counted in `unreadable`.
+void ChooseFiles(ListOptions& o, int& unreadable) {
   if (o.recursive) {
-    std::vector<std::string> files;
-    if (!FindDrawings(o.files, files)) return false;
-    o.files = std::move(files);
+    o.files = FilesToRead(o, unreadable);
   } else if (o.files.empty()) {
     o.files.push_back(ArgFromPath(ExchangeFilePath(std::nullopt)));
   }
-  return true;
 }
 
 // In a folder run, how far the reading of a large drawing has come, in tenths, on standard error.
@@ -277,7 +292,7 @@ void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing
       std::to_chars(seconds, seconds + sizeof seconds, limits.time.count() / 1000.0);
   add(cuts.time,
       "it stopped after " + std::string(seconds, printed.ptr) + " s (--candidate-seconds)");
-  std::cerr << "vesk-cli: list: " << TerminalText(FromUtf8(file))
+  std::cerr << "vesk-cli: list: " << TerminalName(file)
             << ": the candidate search was cut short: " << why << '\n';
 }
 
@@ -352,11 +367,12 @@ void WriteText(const std::string& shownFile, const FileSearch& s, const FileCand
 
 int RunList(const Args& args) {
   ListOptions o;
-  if (!ParseOptions(args, o) || !ChooseFiles(o)) return kExitFailure;
+  if (!ParseOptions(args, o)) return kExitFailure;
+  int unreadable = 0;  // files that could not be read, and folders or entries that hide drawings
+  ChooseFiles(o, unreadable);
   const bool several = o.recursive || o.files.size() > 1;
 
   const HostContext context;
-  bool unreadable = false;
   bool warned = false;
   std::vector<FileReferences> records;
   std::vector<FileCandidates> found;  // one per record
@@ -365,26 +381,30 @@ int RunList(const Args& args) {
     const std::string& file = o.files[index];
     const std::string progress = o.recursive ? ProgressOf(index, o.files.size()) : "";
     // File names come from the folders too: shown with their control characters escaped.
-    const std::string shownFile = TerminalText(FromUtf8(file));
+    const std::string shownFile = TerminalName(file);
     const std::optional<FileSearch> s = SearchFile(
         file, context, o.recursive ? ReadingProgress(progress + shownFile) : JwwProgress());
     if (!s) {
-      unreadable = true;
+      ++unreadable;
       continue;
     }
     // Every file of a run looks at the same host folders: one warning is enough. A drawing file
     // holds its own packed pictures and needs no auto-save folder.
     if (!s->result.autoSaveDirFound && s->exchangeFile && !warned) {
-      std::cerr << (s->host.source == HostSource::kNone
-                        ? "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
-                          "into the drawing (names beginning with %temp%) cannot be checked"
-                        : ToUtf8(kMissingAutoSaveDirMessage))
-                << '\n';
+      // Standard error speaks English; the window's own message follows in parentheses.
+      if (s->host.source == HostSource::kNone) {
+        std::cerr << "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
+                     "into the drawing (names beginning with %temp%) cannot be checked\n";
+      } else {
+        std::cerr << "vesk-cli: list: the auto-save folder \""
+                  << TerminalText(s->result.autoSaveDir) << "\" does not exist ("
+                  << ToUtf8(kMissingAutoSaveDirMessage) << ")\n";
+      }
       warned = true;
     }
 
     FileReferences& references = records.emplace_back();
-    references.file = file;
+    references.file = EscapedUtf8(file);
     for (const ListedReference& listed : s->result.references)
       references.references.push_back(listed.resolution);
     FileCandidates& candidates = found.emplace_back();
@@ -398,13 +418,13 @@ int RunList(const Args& args) {
   }
 
   if (o.recursive) {
-    std::cerr << "drawings " << records.size() << ", unreadable " << o.files.size() - records.size()
-              << ", " << SummaryOf(total) << '\n';
+    std::cerr << "drawings " << records.size() << ", unreadable " << unreadable << ", "
+              << SummaryOf(total) << '\n';
   }
   const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
   if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
   if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
-  if (!std::cout.flush() || unreadable) return kExitFailure;
+  if (!std::cout.flush() || unreadable > 0) return kExitFailure;
   return o.failOnMissing && total.AnyMissing() ? kExitMissing : kExitOk;
 }
 

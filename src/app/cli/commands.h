@@ -22,6 +22,12 @@ struct Command {
   int (*run)(const Args& args);
 };
 
+// The arguments of list, for its usage line and for --help.
+inline constexpr const char* kListUsage =
+    "[--recursive] [--format text|json|csv] [--labels] [--fail-on-missing]\n"
+    "       [--candidates [--candidate-depth N] [--candidate-entries N] [--candidate-seconds S]]\n"
+    "       [--] [FILE|DIR...]";
+
 int RunDump(const Args& args);
 int RunHostPath(const Args& args);
 int RunList(const Args& args);

@@ -39,12 +39,15 @@ fs::path ExchangeFilePath(const std::optional<std::string>& file) {
 
 namespace {
 
-// All of standard input; it may be a pipe, which can be read only once and from the front.
+// All of standard input, at most the size of the largest drawing read from a file; it may be a
+// pipe, which can be read only once and from the front.
 bool ReadStandardInput(std::string& bytes) {
   char buffer[1 << 16];
   std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+    if (bytes.size() + n > kDrawingFileLimit) return false;
     bytes.append(buffer, n);
+  }
   return !std::ferror(stdin);
 }
 
@@ -65,14 +68,14 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
   if (IsStandardStream(path)) {
     std::string bytes;
     if (!ReadStandardInput(bytes)) {
-      std::cerr << "vesk-cli: cannot read standard input\n";
+      std::cerr << "vesk-cli: standard input: cannot be read (no access, or larger than 1 GB)\n";
       return false;
     }
     load = LoadDrawingBytes(bytes, jg, into, progress);
     name = "standard input";
   } else {
     load = LoadDrawing(path, jg, into, progress);
-    name = ArgFromPath(path);
+    name = TerminalName(ArgFromPath(path));
   }
   if (load.ok()) {
     ReportDrawingWarnings(name, into);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli/commands.h"
+#include "platform/atomic_file.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -20,8 +21,9 @@ namespace vesk::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"list", "[FILE...] [--format text|json|csv] [--labels] [--fail-on-missing] [--candidates]",
-     "the image references and their status marks, as the search lists them",
+    {"list", kListUsage, "the image references and their status marks, as the search lists them",
+     "  --recursive, -r   a DIR named stands for every drawing (.jww) below it, at any depth;\n"
+     "                    FILEs may be named beside it\n"
      "  --format F        text (the list as the window holds it), json or csv\n"
      "  --labels          first the drawing file, the host program, the auto-save folder\n"
      "                    and the packing folder (text only)\n"
@@ -33,7 +35,8 @@ constexpr Command kCommands[] = {
      "                    \"candidates\" (json), as \"candidate\" and \"candidate_count\" (csv)\n"
      "  --candidate-depth N   folders read below each of those folders (6)\n"
      "  --candidate-entries N folder entries read in all, per drawing (200000)\n"
-     "  --candidate-seconds S time spent looking, per drawing (2)\n",
+     "  --candidate-seconds S time spent looking, per drawing (2)\n"
+     "  --                the arguments after it are FILEs and DIRs, even when they begin with -\n",
      RunList},
     {"render", "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]",
      "the preview as the window first shows it, as a PNG picture",
@@ -72,9 +75,10 @@ void PrintHelp(std::ostream& out) {
          "  --help, -h                        this text\n"
          "  --version                         the version of vesk-cli\n"
          "\n"
-         "exit status: 0 on success, 2 on a usage error or when an exchange file\n"
-         "or drawing is missing or cannot be read; list --fail-on-missing gives 1 when\n"
-         "a picture is missing (×) or cannot be located (？).\n";
+         "exit status: 0 on success, 2 on a usage error or when an exchange file,\n"
+         "drawing or folder is missing or cannot be read (list goes on with the others);\n"
+         "list --fail-on-missing gives 1 when a picture is missing (×) or cannot be\n"
+         "located (？).\n";
 }
 
 bool IsHelp(std::string_view arg) {
@@ -99,6 +103,7 @@ int Main(const std::vector<std::string>& argv) {
     if (word != c.name) continue;
     const Args args(argv.begin() + 2, argv.end());
     for (const std::string& arg : args) {
+      if (arg == "--") break;
       if (arg == "--help" || arg == "-h") {
         std::cout << "usage: vesk-cli " << c.name << ' ' << c.usage << "\n  " << c.summary
                   << "\n\n";
@@ -138,6 +143,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring_view wide(argv[i]);
     args.push_back(vesk::ToUtf8(std::u16string(wide.begin(), wide.end())));
   }
+  vesk::RemoveTemporaryFilesOnSignals();
   const int status = vesk::cli::Main(args);
   if (consolePage != 0) SetConsoleOutputCP(consolePage);
   return status;
@@ -149,6 +155,7 @@ int main(int argc, char** argv) {
   // signal ending the program with a half-written file.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  vesk::RemoveTemporaryFilesOnSignals();
   return vesk::cli::Main(std::vector<std::string>(argv, argv + argc));
 }
 #endif

@@ -14,7 +14,7 @@
 namespace vesk::cli {
 
 struct FileReferences {
-  std::string file;  // the exchange file as given (UTF-8)
+  std::string file;  // the file as given, as UTF-8: bytes that are not UTF-8 written as \xHH
   std::vector<TImageResolution> references;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/executable_path.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
+#include "qt/runtime_folder.h"
 #include "qt/window/escape_reader.h"
 #include "qt/window/qt_main_window.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 #endif
+  const vesk::RuntimeFolder runtime;
   QApplication app(argc, argv);
   QApplication::setApplicationName("vesk");
   // Qt has taken its own options (-platform ...); what is left is ours.
