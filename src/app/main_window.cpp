@@ -109,6 +109,10 @@ void TMainWindow::Resize() {
   v.DispW = area.Width();
   v.DispH = area.Height();
   Preview.CentreView((v.DispX1 + v.DispX2) / 2, (v.DispY1 + v.DispY2) / 2);
+  // The old picture moves to where the view now puts it, so that what is seen is what a click
+  // picks; the redraw waits, as a zoom's does, until the resizing has rested. Before the first
+  // picture the next paint fits and draws anyway.
+  if (RepBmp) RedrawLaterShowingStretched();
 }
 
 void TMainWindow::Paint() {
@@ -274,14 +278,14 @@ void TMainWindow::RunPendingRedraw() {
 
 bool TMainWindow::Answer(const TInputResult& r) {
   if (r.zoom) {
-    ZoomChanged();
+    RedrawLaterShowingStretched();
   } else if (r.redraw) {
     DrawView();
   }
   return r.handled;
 }
 
-void TMainWindow::ZoomChanged() {
+void TMainWindow::RedrawLaterShowingStretched() {
   // Without a finished picture there is nothing to stretch.
   if (!RepBmp) {
     DrawView();

@@ -60,7 +60,9 @@ class TMainWindow {
   const DrawingLoad& Load() const { return load_; }
   // Why that file could not be read, in English for standard error; empty when it was read.
   std::string LoadErrorText() const;
-  // The window's size changed: the view keeps its centre and scale; no redraw.
+  // The paint area's size changed: the view keeps its centre and scale. The last picture is
+  // shown where the new view puts it at once, and its redraw follows as a zoom's does
+  // (RedrawLater), so that picture, view and rings never disagree.
   void Resize();
   // The paint area needs its pixels: the back buffer, over a blue frame where the area grew;
   // without a back buffer, a fit and a full redraw.
@@ -148,7 +150,9 @@ class TMainWindow {
   // What a view handler's result asks for: a redraw, or after a zoom the stretched picture now
   // and the redraw later. Returns whether the event was handled.
   bool Answer(const TInputResult& r);
-  void ZoomChanged();
+  // The view changed without a redraw: the last picture stretched to it now, the redraw when the
+  // front end's wait has ended.
+  void RedrawLaterShowingStretched();
   // The last finished picture stretched to show the current view, and the background where it
   // does not reach.
   void ShowStretchedBackBuffer();

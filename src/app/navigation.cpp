@@ -84,6 +84,27 @@ void ZoomAtPoint(TViewWindow& v, double px, double py, double f) {
   Commit(v, {cx - hw + dx, cy - hh + dy, cx + hw + dx, cy + hh + dy, scale}, v.DispW, v.DispH);
 }
 
+void ZoomNotch(TViewWindow& v, TZoomHold& hold, double px, double py, bool in) {
+  const TViewRect now = CurrentView(v);
+  const bool sameView = now.DispX1 == hold.at.DispX1 && now.DispY1 == hold.at.DispY1 &&
+                        now.DispX2 == hold.at.DispX2 && now.DispY2 == hold.at.DispY2 &&
+                        now.DispScale == hold.at.DispScale;
+  if (!sameView) hold.notches = 0;
+  const int step = in ? 1 : -1;
+  if (hold.notches != 0 && (hold.notches > 0) != in) {
+    hold.notches += step;
+    return;
+  }
+  const double f = in ? kWheelZoom : 1 / kWheelZoom;
+  const double wanted = v.DispScale * f;
+  if (ClampZoom(v.DispScale, wanted) != wanted) {
+    hold.notches += step;
+    hold.at = now;
+    return;
+  }
+  ZoomAtPoint(v, px, py, f);
+}
+
 void ZoomWindow(TViewWindow& v, int w, int h, double x0, double y0, double x1, double y1) {
   double rw = std::abs(x1 - x0);
   double rh = std::abs(y1 - y0);

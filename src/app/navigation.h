@@ -36,6 +36,18 @@ double ClampZoom(double current, double wanted);
 // Scales by f, keeping the drawing point under paint-area pixel (px, py) in
 // place. DispW and DispH stay.
 void ZoomAtPoint(TViewWindow& v, double px, double py, double f);
+// Notches of the wheel or of Page Up and Page Down that the scale limits held back, and the view
+// they were held at. Held notches count only while that view stands; any other change of the view
+// forgets them.
+struct TZoomHold {
+  int notches = 0;  // positive: in, negative: out
+  TViewRect at;
+};
+// One zoom step by kWheelZoom (in when `in`) at paint-area pixel (px, py). A step that would take
+// the scale past the limits is held back whole and counted; a step the other way first gives back
+// a held one without moving. So a run of steps in followed by as many out returns to the view it
+// started from, however far the run went past a limit.
+void ZoomNotch(TViewWindow& v, TZoomHold& hold, double px, double py, bool in);
 // Fits the rectangle spanned by the two drawing points, without margin, into
 // a paint area of w x h pixels; a side of 0.001 or less counts as 0.001.
 void ZoomWindow(TViewWindow& v, int w, int h, double x0, double y0, double x1, double y1);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/navigation.h"
 #include "app/settings_file.h"
 #include "attributes/gra_attribute.h"
 #include "data/jgdata.h"
@@ -63,6 +64,7 @@ class TPreview {
   JwwContents Drawing;
   TgraAttribute GraAtt;
   TViewWindow View;
+  TZoomHold ZoomHold;  // zoom steps held back at the scale limits
   TExtents Extents;
   // Built by the first show, over the drawing as read; a redraw visits only
   // what meets the view while UseIndex is set and the lists keep their sizes.

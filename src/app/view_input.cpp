@@ -23,9 +23,8 @@ int WheelNotches::Add(int angleDelta) {
 
 TInputResult ViewWheel(TPreview& p, int notches, double px, double py, bool overPaintArea) {
   if (!overPaintArea) return {};
-  const double f = notches < 0 ? kWheelZoom : 1 / kWheelZoom;
   for (int i = 0; i < std::abs(notches); ++i)
-    ZoomAtPoint(p.View, px, py, f);
+    ZoomNotch(p.View, p.ZoomHold, px, py, notches < 0);
   return {true, notches != 0, notches != 0};
 }
 
@@ -36,10 +35,10 @@ TInputResult ViewKeyDown(TPreview& p, int key, bool shift, CursorZone zone, int 
   StepDirection step = StepDirection::Left;
   switch (key) {
     case kVkPageUp:
-      ZoomAtPoint(v, w / 2, h / 2, kWheelZoom);
+      ZoomNotch(v, p.ZoomHold, w / 2, h / 2, true);
       return {true, true, true};
     case kVkPageDown:
-      ZoomAtPoint(v, w / 2, h / 2, 1 / kWheelZoom);
+      ZoomNotch(v, p.ZoomHold, w / 2, h / 2, false);
       return {true, true, true};
     case kVkInsert:
     case kVkEnd: {

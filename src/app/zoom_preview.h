@@ -19,10 +19,11 @@ struct TStretch {
 TStretch StretchToView(const TViewWindow& drawn, const TViewWindow& now, int bw, int bh, int w,
                        int h);
 
-// How long a zoom's redraw waits for the next notch, given how long the last full redraw took.
-// A quick redraw runs as soon as the waiting events are handled; a slow one waits until the
-// wheel has rested this long, so a turn of several notches is answered by stretched pictures
-// and ends in one redraw instead of queueing behind a redraw per notch.
+// How long a zoom's or a resize's redraw waits for the next notch or size, given how long the
+// last full redraw took. A quick redraw runs as soon as the waiting events are handled; a slow one
+// waits until the wheel or the resizing has rested this long, so a turn of several notches or a
+// drag of the window's edge is answered by stretched pictures and ends in one redraw instead of
+// queueing behind a redraw per event.
 constexpr double kSlowRedrawMs = 50;
 constexpr int kZoomSettleMs = 150;
 int ZoomRedrawDelayMs(double lastRedrawMs);

@@ -196,14 +196,21 @@ TEST_F(Window, GrownPaintAreaShowsTheBlueFrameBesideTheOldPicture) {
   EXPECT_EQ(controls.surface.log.back(), "COPY 450 300 #2");
 }
 
-TEST_F(Window, ResizeKeepsCentreAndScaleWithoutRedrawing) {
+// A resize keeps the view's centre and scale and shows the last picture where the new view puts
+// it at once; picks and jumps then agree with what is seen. One redraw follows the last resize,
+// later when the last redraw was slow.
+TEST_F(Window, ResizeMovesTheOldPictureWithTheViewThenRedrawsOnce) {
   WriteDrawing();
   Show();
   window.Paint();
   const int onePass = DrawPasses();
   const TViewWindow before = window.Preview.View;
+  std::vector<std::string>& log = controls.surface.log;
+  controls.surface.Resize(500, 200);
+  window.Resize();
   controls.surface.Resize(600, 100);
   window.Resize();
+  window.Paint();
   const TViewWindow& v = window.Preview.View;
   EXPECT_EQ(v.DispW, 600);
   EXPECT_EQ(v.DispH, 100);
@@ -212,6 +219,23 @@ TEST_F(Window, ResizeKeepsCentreAndScaleWithoutRedrawing) {
   EXPECT_DOUBLE_EQ((v.DispY1 + v.DispY2) / 2, (before.DispY1 + before.DispY2) / 2);
   EXPECT_DOUBLE_EQ(v.DispX2 - v.DispX1, 600 / before.DispScale);
   EXPECT_EQ(DrawPasses(), onePass);
+  EXPECT_EQ(controls.redrawRequests, 2);
+  EXPECT_EQ(controls.redrawDelayMs, 0);
+  // The 400 x 300 picture's middle row band, unscaled, 100 pixels right of where it was.
+  EXPECT_EQ(log.back(), "STRETCH #1 0 100 400 100 TO 100 0 400 100");
+  EXPECT_EQ(log[log.size() - 2], log.back());  // the paint shows the same
+  window.RunPendingRedraw();
+  window.RunPendingRedraw();
+  EXPECT_EQ(DrawPasses(), 2 * onePass);
+  EXPECT_EQ(log.back(), "COPY 600 100 #2");
+
+  controls.surface.clock = &clock;
+  controls.surface.slowPixelsMs = static_cast<int>(kSlowRedrawMs) + 10;
+  window.DrawView();
+  controls.surface.Resize(400, 300);
+  window.Resize();
+  EXPECT_EQ(controls.redrawDelayMs, kZoomSettleMs);
+  EXPECT_TRUE(window.RedrawPending());
 }
 
 TEST_F(Window, ResizeBeforeTheFirstShowDoesNothing) {

@@ -179,6 +179,41 @@ TEST(Navigation, ZoomsStayWithinFiniteScales) {
   EXPECT_DOUBLE_EQ(WorldX(in, 123), mx);
 }
 
+// Steps past a limit are held back and given back first: as many steps out as went in return to
+// the starting view, from either limit; any other change of the view forgets what was held.
+TEST(Navigation, ZoomStepsOutAndBackReturnToTheSameView) {
+  for (const bool in : {true, false}) {
+    TViewWindow v = View(400, 300, 2.5);
+    TZoomHold hold;
+    const TViewWindow start = v;
+    for (int i = 0; i < 2000; ++i)
+      ZoomNotch(v, hold, 123, 45, in);
+    EXPECT_EQ(v.DispScale >= kMaxScale / kWheelZoom, in);
+    EXPECT_EQ(v.DispScale <= kMinScale * kWheelZoom, !in);
+    EXPECT_NE(hold.notches, 0);
+    for (int i = 0; i < 2000; ++i)
+      ZoomNotch(v, hold, 123, 45, !in);
+    EXPECT_NEAR(v.DispScale, start.DispScale, 1e-12 * start.DispScale) << in;
+    // Far out the edges are numbers near 1e12, so rounding leaves them a little apart: within a
+    // hundredth of a pixel.
+    const double tolerance = 0.01 / start.DispScale;
+    EXPECT_NEAR(v.DispX1, start.DispX1, tolerance) << in;
+    EXPECT_NEAR(v.DispY1, start.DispY1, tolerance) << in;
+    EXPECT_NEAR(v.DispX2, start.DispX2, tolerance) << in;
+    EXPECT_NEAR(v.DispY2, start.DispY2, tolerance) << in;
+    EXPECT_EQ(hold.notches, 0);
+  }
+
+  TViewWindow v = View();
+  TZoomHold hold;
+  for (int i = 0; i < 200; ++i)
+    ZoomNotch(v, hold, 10, 10, true);
+  const double limit = v.DispScale;
+  StepView(v, StepDirection::Left, false);
+  ZoomNotch(v, hold, 10, 10, false);
+  EXPECT_DOUBLE_EQ(v.DispScale, limit / kWheelZoom);
+}
+
 TEST(Navigation, ClampLetsAScaleBeyondTheLimitsOnlyMoveBack) {
   struct Case {
     double current, wanted, result;

@@ -77,6 +77,11 @@ TEST(ViewInput, WheelZoomsOnlyOverThePaintArea) {
   EXPECT_NEAR(WorldY(w.View(), 300), my, 1e-9);
   r = ViewWheel(w.p, 2, 100, 300, true);
   EXPECT_DOUBLE_EQ(w.View().DispScale, scale / 1.5);
+  // Far past the limit and back, by wheel and keys: the same scale again.
+  ViewWheel(w.p, -300, 100, 300, true);
+  for (int i = 0; i < 300; ++i)
+    ViewKeyDown(w.p, kVkPageDown, false, CursorZone::PaintArea, Window::kSize, Window::kSize);
+  EXPECT_NEAR(w.View().DispScale, scale / 1.5, 1e-12 * scale);
   r = ViewWheel(w.p, 0, 100, 300, true);
   EXPECT_TRUE(r.handled);
   EXPECT_FALSE(r.redraw || r.zoom);

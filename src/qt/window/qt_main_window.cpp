@@ -472,14 +472,13 @@ bool QtMainWindow::PaintBoxEvent(QEvent* event) {
       model_.MouseUp(p.x(), p.y());
       return true;
     }
+    case QEvent::Resize:
+      // The window's edges and both splitters change the paint area: the view follows each.
+      model_.Resize();
+      return false;
     default:
       return false;
   }
-}
-
-void QtMainWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  model_.Resize();
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {

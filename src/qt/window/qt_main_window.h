@@ -48,7 +48,6 @@ class QtMainWindow final : public QWidget, public WindowControls {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
