@@ -13,11 +13,6 @@ namespace vesk {
 
 namespace {
 
-// Shape codes of the curved solids.
-constexpr int kWholeDisc = 100;
-constexpr int kSector = 0;
-constexpr int kSegment = 5;
-
 class Picker {
  public:
   Picker(const TJGdata& jg, double x, double y, double t) : jg_(jg), m_{x, y}, t_(t) {
@@ -57,15 +52,15 @@ class Picker {
 
   bool CurvedSolid(const TJwwEntSldC& e) {
     const TEllipseArc c = Curve(e);
-    if (e.fl != kWholeDisc && e.fl != kSector && e.fl != kSegment) return Fillet(c);
+    if (e.FilletCorner()) return Fillet(c);
     if (!WithinReach(c, 0, 0, m_, t_)) return false;
     const TCurveProbe probe(c, m_, t_);
     switch (e.fl) {
-      case kWholeDisc:
+      case TJwwEntSldC::kWholeDisc:
         if (!probe.InEllipse()) return false;
         if (!probe.HitEllipse(pick)) pick = Centre(c);
         return true;
-      case kSector:
+      case TJwwEntSldC::kSector:
         return Region(probe, c, probe.InSector());
       default:
         return Region(probe, c, probe.InSegment());

@@ -164,6 +164,7 @@ void TMainWindow::Close() {
   }
   Preview.Hits = {};
   redrawPending_ = false;
+  candidates_.reset();
   RepBmp.reset();
   WrkBmp.reset();
   Gesture.SnapshotTaken(false);
@@ -183,7 +184,53 @@ void TMainWindow::Search() {
     ui_.ShowMessage(kMissingAutoSaveDirMessage);
   }
   ui_.SetLabel(WindowLabel::Label5, LastSearch.packFolder);
-  ui_.SetList(LastSearch.Lines(), LastSearch.Tips(), form::ListScrollWidth(LastSearch.widest));
+  // The missing pictures are looked for after the list is shown, a slice at a time.
+  candidates_ = std::make_unique<PictureCandidates>(LastSearch, Label2);
+  if (!candidates_->Any()) {
+    candidates_.reset();
+  } else if (!continuePending_) {
+    continuePending_ = true;
+    ui_.ContinueLater();
+  }
+  ShowList();
+}
+
+void TMainWindow::ShowList() {
+  listShown_ = ListWithCandidates(LastSearch, candidates_.get());
+  ui_.SetList(listShown_.lines, listShown_.tips, form::ListScrollWidth(listShown_.widest));
+}
+
+void TMainWindow::ContinueCandidateSearch() {
+  continuePending_ = false;
+  if (!candidates_ || candidates_->Search().Done()) return;
+  CandidateSearch& search = candidates_->Search();
+  std::size_t before = 0;
+  for (std::size_t k = 0; k < LastSearch.references.size(); ++k)
+    before += candidates_->Of(k) ? candidates_->Of(k)->size() : 0;
+  // Short slices: a key or a click waits at most this long.
+  const bool more = search.Step(std::chrono::milliseconds(30));
+  std::size_t after = 0;
+  for (std::size_t k = 0; k < LastSearch.references.size(); ++k)
+    after += candidates_->Of(k) ? candidates_->Of(k)->size() : 0;
+  if (after != before || !more) ShowList();
+  if (more) {
+    continuePending_ = true;
+    ui_.ContinueLater();
+  }
+}
+
+void TMainWindow::OpenCandidateFolder(int selected) {
+  const ImageCandidate* c = CandidateOfLine(listShown_, candidates_.get(), selected);
+  if (c == nullptr || !ui_.ShowInFileManager(c->path)) ui_.Beep();
+}
+
+void TMainWindow::CopyCandidatePath(int selected) {
+  const ImageCandidate* c = CandidateOfLine(listShown_, candidates_.get(), selected);
+  if (c == nullptr) {
+    ui_.Beep();
+    return;
+  }
+  ui_.SetClipboardText(c->path);
 }
 
 void TMainWindow::CopyList() {
@@ -277,6 +324,11 @@ bool TMainWindow::MouseWheel(int notches, int x, int y, bool overPaintArea) {
 
 bool TMainWindow::KeyDown(int key, bool shift, CursorZone zone) {
   if (!FirstDrawFlag) return false;
+  if (key == kVkEscape && candidates_ && !candidates_->Search().Done()) {
+    candidates_->Search().Stop();
+    ShowList();
+    return true;
+  }
   const PaintSurface& area = ui_.PaintArea();
   return Answer(ViewKeyDown(Preview, key, shift, zone, area.Width(), area.Height()));
 }
@@ -329,7 +381,8 @@ void TMainWindow::MouseUp(int x, int y) {
 void TMainWindow::ListDoubleClick(int selected) {
   if (!FirstDrawFlag) return;
   const PaintSurface& area = ui_.PaintArea();
-  if (JumpToHit(Preview, LastSearch, selected, area.Width(), area.Height())) DrawView();
+  const int line = LineWithoutCandidates(listShown_, selected);
+  if (JumpToHit(Preview, LastSearch, line, area.Width(), area.Height())) DrawView();
 }
 
 void TMainWindow::DrawRubberBand(const TBand& band) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/candidate_list.h"
 #include "app/drawing_load.h"
 #include "app/gestures.h"
 #include "app/image_search.h"
@@ -79,6 +80,13 @@ class TMainWindow {
   // Carries out the command of a key (CommandOfKey); true when the key was one. The front end
   // then keeps the key from the focused control and leaves the focus where it is.
   bool CommandKey(int key, bool alt, bool ctrl, WindowButton focused);
+  // One slice of the search for the missing pictures that follows a search; the list shows the
+  // candidates found so far. Escape stops the search.
+  void ContinueCandidateSearch();
+  // The list's menu on line `selected`: the folder of its candidate (the best one of a missing
+  // line) in the file manager, or its path on the clipboard; a beep when it has none.
+  void OpenCandidateFolder(int selected);
+  void CopyCandidatePath(int selected);
 
   // The full redraw into the paint area and the back buffer.
   void DrawView();
@@ -116,6 +124,8 @@ class TMainWindow {
   const PaintBitmap* Snapshot() const { return WrkBmp.get(); }
   const THostProgram& HostProgram() const { return Host; }
   const ImageSearchResult& SearchResult() const { return LastSearch; }
+  // The last search's missing pictures being looked for; null when nothing is.
+  const PictureCandidates* Candidates() const { return candidates_.get(); }
 
   // The drawing JG, GraAtt, the view, the grid, text variables, hits. Open for tests and
   // benchmarks that set a view; a front end only reads it.
@@ -134,6 +144,8 @@ class TMainWindow {
   THostProgram Host;                    // the host program and where it was found
   std::u16string Label3;                // the host program as shown
   ImageSearchResult LastSearch;
+  std::unique_ptr<PictureCandidates> candidates_;  // the last search's missing pictures, if any
+  CandidateListView listShown_;                    // the list as shown, candidates included
 
   // What a view handler's result asks for: a redraw, or after a zoom the stretched picture now
   // and the redraw later. Returns whether the event was handled.
@@ -144,6 +156,8 @@ class TMainWindow {
   // The last finished picture stretched to show the current view, and the background where it
   // does not reach.
   void ShowStretchedBackBuffer();
+  // The result list with the candidates found so far.
+  void ShowList();
 
   WindowControls& ui_;
   const Keyboard& keyboard_;
@@ -152,7 +166,8 @@ class TMainWindow {
   std::u16string loadedFile_;  // the file given at the start
   bool redrawPending_ = false;
   bool closed_ = false;
-  double lastRedrawMs_ = 0;  // how long the last full redraw took
+  bool continuePending_ = false;  // a call of ContinueCandidateSearch is asked for
+  double lastRedrawMs_ = 0;       // how long the last full redraw took
 };
 
 }  // namespace vesk

@@ -11,14 +11,6 @@ bool IsUsable(const TViewRect& r) {
          std::isfinite(r.DispY2) && std::isfinite(r.DispScale) && r.DispScale > 0.0;
 }
 
-void SetView(TViewWindow& v, const TViewRect& r) {
-  v.DispX1 = r.DispX1;
-  v.DispY1 = r.DispY1;
-  v.DispX2 = r.DispX2;
-  v.DispY2 = r.DispY2;
-  v.DispScale = r.DispScale;
-}
-
 // Remembers the view and shows r in a paint area of w x h pixels, unless r
 // is no usable view.
 void Commit(TViewWindow& v, const TViewRect& r, int w, int h) {
@@ -29,9 +21,8 @@ void Commit(TViewWindow& v, const TViewRect& r, int w, int h) {
   v.DispH = h;
 }
 
-// The view of w x h pixels at scale s centred on (cx, cy).
-TViewRect Centred(double cx, double cy, double s, int w, int h) {
-  return {cx - w * 0.5 / s, cy - h * 0.5 / s, cx + w * 0.5 / s, cy + h * 0.5 / s, s};
+TViewRect CurrentView(const TViewWindow& v) {
+  return {v.DispX1, v.DispY1, v.DispX2, v.DispY2, v.DispScale};
 }
 
 TViewRect Shifted(const TViewWindow& v, double dx, double dy) {
@@ -40,8 +31,16 @@ TViewRect Shifted(const TViewWindow& v, double dx, double dy) {
 
 }  // namespace
 
-TViewRect CurrentView(const TViewWindow& v) {
-  return {v.DispX1, v.DispY1, v.DispX2, v.DispY2, v.DispScale};
+TViewRect Centred(double cx, double cy, double s, int w, int h) {
+  return {cx - w * 0.5 / s, cy - h * 0.5 / s, cx + w * 0.5 / s, cy + h * 0.5 / s, s};
+}
+
+void SetView(TViewWindow& v, const TViewRect& r) {
+  v.DispX1 = r.DispX1;
+  v.DispY1 = r.DispY1;
+  v.DispX2 = r.DispX2;
+  v.DispY2 = r.DispY2;
+  v.DispScale = r.DispScale;
 }
 
 void RememberView(TViewWindow& v) {

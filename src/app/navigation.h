@@ -20,7 +20,10 @@ struct TViewRect {
   double DispScale = 0.0;
 };
 
-TViewRect CurrentView(const TViewWindow& v);
+// The view of w x h pixels at scale s centred on (cx, cy).
+TViewRect Centred(double cx, double cy, double s, int w, int h);
+// Shows r as it is, without remembering the view it replaces; DispW and DispH stay.
+void SetView(TViewWindow& v, const TViewRect& r);
 // Copies the current view into PrevDisp...
 void RememberView(TViewWindow& v);
 // The current view and the remembered one change places.

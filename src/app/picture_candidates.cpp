@@ -53,9 +53,19 @@ bool WantsCandidates(const TImageResolution& r) {
   return !r.Found() && !r.name.empty();
 }
 
+CandidateSearch PictureCandidates::Start(const ImageSearchResult& result,
+                                         std::u16string_view drawingLabel, CandidateLimits limits,
+                                         std::vector<std::optional<std::size_t>>& targetOf) {
+  std::vector<CandidateTarget> targets = Targets(result, targetOf);
+  // Nothing missing: the folders are not even gathered.
+  const CandidateFolders folders =
+      targets.empty() ? CandidateFolders{} : Folders(result, drawingLabel);
+  return CandidateSearch(std::move(targets), folders, limits);
+}
+
 PictureCandidates::PictureCandidates(const ImageSearchResult& result,
                                      std::u16string_view drawingLabel, CandidateLimits limits)
-    : search_(Targets(result, targetOf_), Folders(result, drawingLabel), limits) {}
+    : search_(Start(result, drawingLabel, limits, targetOf_)) {}
 
 const std::vector<ImageCandidate>* PictureCandidates::Of(std::size_t reference) const {
   if (reference >= targetOf_.size() || !targetOf_[reference]) return nullptr;

@@ -28,13 +28,18 @@ class PictureCandidates {
 
   CandidateSearch& Search() { return search_; }
   const CandidateSearch& Search() const { return search_; }
-  // Whether any reference is searched for.
-  bool Any() const { return !targetOf_.empty(); }
+  // Whether the search has anything (left) to do: a reference to look for and a folder to look
+  // in.
+  bool Any() const { return !targetOf_.empty() && !search_.Done(); }
   // The candidates of result.references[reference] found so far, best first; null when the
   // reference is not searched for.
   const std::vector<ImageCandidate>* Of(std::size_t reference) const;
 
  private:
+  static CandidateSearch Start(const ImageSearchResult& result, std::u16string_view drawingLabel,
+                               CandidateLimits limits,
+                               std::vector<std::optional<std::size_t>>& targetOf);
+
   std::vector<std::optional<std::size_t>> targetOf_;  // per reference
   CandidateSearch search_;
 };

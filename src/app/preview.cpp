@@ -4,12 +4,14 @@
 #include <cmath>
 #include <thread>
 
+#include "app/navigation.h"
 #include "data/text_helpers.h"
 #include "graphics/draw_target.h"
 #include "graphics/geometry.h"
 #include "graphics/pen_brush.h"
 #include "graphics/pixel_draw.h"
 #include "graphics/world_draw.h"
+#include "platform/file_system.h"
 #include "platform/file_time.h"
 #include "render/draw_pass.h"
 #include "search/hit_markings.h"
@@ -65,11 +67,7 @@ void TPreview::FirstShow(const TSettings& settings, int width, int height) {
 }
 
 void TPreview::ZoomAll() {
-  View.PrevDispScale = View.DispScale;
-  View.PrevDispX1 = View.DispX1;
-  View.PrevDispY1 = View.DispY1;
-  View.PrevDispX2 = View.DispX2;
-  View.PrevDispY2 = View.DispY2;
+  RememberView(View);
   GetMinMaxZahyo(JG, Extents);
   double w = std::abs(Extents.ZahyoMaxX - Extents.ZahyoMinX);
   double h = std::abs(Extents.ZahyoMaxY - Extents.ZahyoMinY);
@@ -84,10 +82,7 @@ void TPreview::ZoomAll() {
 }
 
 void TPreview::CentreView(double cx, double cy) {
-  View.DispX1 = cx - View.DispW / 2.0 / View.DispScale;
-  View.DispX2 = cx + View.DispW / 2.0 / View.DispScale;
-  View.DispY1 = cy - View.DispH / 2.0 / View.DispScale;
-  View.DispY2 = cy + View.DispH / 2.0 / View.DispScale;
+  SetView(View, Centred(cx, cy, View.DispScale, View.DispW, View.DispH));
 }
 
 void TPreview::DrawView(Canvas& canvas, int width, int height, const Keyboard& keyboard) {

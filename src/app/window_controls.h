@@ -58,6 +58,11 @@ class WindowControls {
                        const std::vector<std::u16string>& tips, int scrollWidth) = 0;
   // Puts text on the clipboard.
   virtual void SetClipboardText(std::u16string_view text) = 0;
+  // Asks for one call of the model's ContinueCandidateSearch once the events that wait now have
+  // been handled, so that the window stays responsive while the search goes on.
+  virtual void ContinueLater() = 0;
+  // Shows the file of a Windows path in the desktop's file manager; false when that failed.
+  virtual bool ShowInFileManager(const std::u16string& windowsPath) = 0;
 
   virtual void Beep() = 0;
   // A modal message box with an OK button, the window's title as its caption. It may come during

@@ -114,4 +114,12 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
   at.Attr = w_Attr;
 }
 
+bool TJGdata::TakeTextKind(TJwwEntText& r) const {
+  if (r.cn < 1 || r.cn > 10) return false;
+  const TMojisyu& kind = Mojisyu[r.cn];
+  r.mw = kind.w, r.mh = kind.h, r.md = kind.d;
+  r.att.Col = kind.c;
+  return true;
+}
+
 }  // namespace vesk

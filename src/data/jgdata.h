@@ -40,6 +40,9 @@ class TJGdata {
   void SetEntNo(int a_yn, int a_no);
   // Fills `at` from the current reader state.
   void SetEntAttr(TJwwEntAttr& at) const;
+  // Gives a text of kind r.cn 1 to 10 that kind's size, spacing and colour from Mojisyu; false,
+  // leaving the record as it was, for any other kind, whose values come from the file.
+  bool TakeTextKind(TJwwEntText& r) const;
 
   // Appends one entity of kind `kind` to `list`/`count`: records it in EntNo, grows the list and
   // fills the new record's att from the reader state. Returns the new record.

@@ -114,11 +114,19 @@ struct TJwwEntSld4 {
 
 // Circular solids ("sc", "se"). Angles in radians; da is the signed sweep.
 struct TJwwEntSldC {
+  // Shape codes (fl) of a filled one; any other code closes the arc at the corner where its end
+  // tangents meet.
+  static constexpr int kSector = 0;       // the arc closed through the centre
+  static constexpr int kSegment = 5;      // the arc closed by its chord
+  static constexpr int kWholeDisc = 100;  // the whole ellipse, whatever the arc
+
   TJwwEntAttr att;
   int Color = 0;
   double cx = 0, cy = 0, cr = 0, he = 0, ka = 0;
   double sa = 0, da = 0;
   int fl = 0;  // shape code
+
+  bool FilletCorner() const { return fl != kSector && fl != kSegment && fl != kWholeDisc; }
 };
 
 // Ring-type solids ("so", "sg"): as TJwwEntSldC with a second radius instead of the shape code.

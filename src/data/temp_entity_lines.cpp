@@ -25,11 +25,7 @@ void FillText(const TJGdata& jg, const TempTokens& t, int no, TJwwEntText& recor
   record.no = no;
   record.cc = jg.w_Mbs;
   record.cn = jg.w_Mjs;
-  if (record.cn >= 1 && record.cn <= 10) {
-    const TMojisyu& kind = jg.Mojisyu[record.cn];
-    record.mw = kind.w, record.mh = kind.h, record.md = kind.d;
-    record.att.Col = kind.c;
-  } else {
+  if (!jg.TakeTextKind(record)) {
     record.mw = jg.w_MjsW, record.mh = jg.w_MjsH, record.md = jg.w_MjsD;
     record.att.Col = jg.w_MjsC;
   }

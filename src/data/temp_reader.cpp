@@ -3,6 +3,7 @@
 #include "data/jgdata.h"
 #include "data/temp_line.h"
 #include "data/text_helpers.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
 

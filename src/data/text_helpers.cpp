@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/utf8.h"
 
 namespace vesk {
 namespace {
@@ -285,9 +285,7 @@ std::u16string TextPart(std::u16string_view text, int start, int count) {
 int SurrogateAt(std::u16string_view text, int pos) {
   if (pos < 0 || pos >= TextLen(text)) return -1;
   for (int i = 0; i <= pos;) {
-    const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < TextLen(text) &&
-                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    if (!pair) {
+    if (!IsSurrogatePair(text, static_cast<std::size_t>(i))) {
       ++i;
       continue;
     }
@@ -300,8 +298,8 @@ int SurrogateAt(std::u16string_view text, int pos) {
 
 int SurrogateKind(std::u16string_view text) {
   if (text.empty()) return 0;
-  if (text[0] >= 0xD800 && text[0] <= 0xDBFF) return 1;
-  if (text[0] >= 0xDC00 && text[0] <= 0xDFFF) return 2;
+  if (IsHighSurrogate(text[0])) return 1;
+  if (IsLowSurrogate(text[0])) return 2;
   return 0;
 }
 
@@ -348,10 +346,6 @@ std::u16string AddPathDelimiter(std::u16string_view folder) {
   std::u16string out(folder);
   if (out.empty() || (out.back() != u'\\' && out.back() != u'/')) out.push_back(u'\\');
   return out;
-}
-
-bool FileFound(std::u16string_view path) {
-  return !path.empty() && FileExists(std::u16string(path));
 }
 
 }  // namespace vesk

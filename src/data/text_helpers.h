@@ -35,10 +35,16 @@ int TextLen(std::u16string_view text);
 std::u16string CharAt(std::u16string_view text, int pos);
 std::u16string UpperText(std::u16string_view text);
 
+// Positions out of range are clamped, never an error: malformed input that yields a wild position
+// or length reads as a shorter or empty text.
 // Position of the first occurrence of `part` in `text`; -1 when absent or when `part` is empty.
 int IndexOfText(std::u16string_view part, std::u16string_view text);
-
+// The text from `start` to the end: a negative start counts as 0, a start at or past the end
+// gives "".
 std::u16string TextFrom(std::u16string_view text, int start);
+// `count` units from `start`: a negative start counts as 0 (the count is not shortened for it), a
+// count reaching past the end stops at the end, and a count of 0 or less or a start at or past the
+// end gives "".
 std::u16string TextPart(std::u16string_view text, int start, int count);
 
 // U+0020..U+007E and U+FF61..U+FF9F are half-width; control characters are not.
@@ -62,8 +68,5 @@ int SurrogateKind(std::u16string_view text);
 int SplitCommaText(std::u16string_view text, std::vector<std::u16string>& items);
 
 std::u16string AddPathDelimiter(std::u16string_view folder);
-
-// False for an empty path; otherwise whether an existing file (not a folder) has that name.
-bool FileFound(std::u16string_view path);
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/text_helpers.h"
 #include "platform/utf8.h"
 
 namespace vesk {
@@ -93,10 +94,6 @@ std::string Points(const std::vector<PixelPoint>& pts) {
   for (const PixelPoint& p : pts)
     s += " " + std::to_string(p.x) + " " + std::to_string(p.y);
   return s;
-}
-
-bool IsHalfWidthUnit(char16_t c) {
-  return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
 }
 
 }  // namespace
@@ -194,8 +191,8 @@ TextSize RecordingCanvas::TextExtent(const FontRequest& font, std::u16string_vie
   const int unit = font.width > 0 ? font.width : (height + 1) / 2;
   int width = 0;
   for (char16_t c : text) {
-    if (c >= 0xDC00 && c <= 0xDFFF) continue;
-    width += IsHalfWidthUnit(c) ? unit : 2 * unit;
+    if (IsLowSurrogate(c)) continue;
+    width += IsHalfWidth(c) ? unit : 2 * unit;
   }
   return {width, height};
 }

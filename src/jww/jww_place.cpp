@@ -110,13 +110,7 @@ void JwwPlacer::FillText(TJwwEntText& r, const JwwShape& s, const JwwTextData& t
   // The kind carries the style in its ten-thousands: 1 italic, 2 bold, 3 both.
   r.cn = static_cast<int>(t.kind % 10000);
   const std::uint32_t style = t.kind / 10000;
-  if (r.cn >= 1 && r.cn <= 10) {
-    const TMojisyu& k = jg_.Mojisyu[r.cn];
-    r.mw = k.w, r.mh = k.h, r.md = k.d;
-    r.att.Col = k.c;
-  } else {
-    r.mw = t.w, r.mh = t.h, r.md = t.d;
-  }
+  if (!jg_.TakeTextKind(r)) r.mw = t.w, r.mh = t.h, r.md = t.d;
   const double dx = t.ex - t.sx, dy = t.ey - t.sy;
   const double length = std::hypot(dx, dy);
   // Unit normal of the baseline (to the left of its direction); the angle serves when the

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vesk {
@@ -41,6 +42,10 @@ class FolderListingCache {
 
 // Whether an existing file that is not a folder has that name; false for an empty path.
 bool FileExists(const std::u16string& path);
+// The same for a text view, under the name the readers and the search use.
+inline bool FileFound(std::u16string_view path) {
+  return FileExists(std::u16string(path));
+}
 
 // Whether an existing folder has that name; false for an empty path.
 bool FolderExists(const std::u16string& path);

@@ -5,6 +5,7 @@
 
 #include "platform/cp932.h"
 #include "platform/regular_file.h"
+#include "platform/utf8.h"
 
 namespace vesk {
 namespace {
@@ -76,25 +77,18 @@ std::size_t DecodeUtf8(std::string_view bytes, bool at_end, std::u16string& out,
   const std::size_t size = bytes.size();
   std::size_t i = 0;
   while (i < size) {
-    const unsigned char lead = data[i];
-    if (lead < 0x80) {
-      out.push_back(lead);
+    if (data[i] < 0x80) {
+      out.push_back(data[i]);
       ++i;
       continue;
     }
-    std::size_t length;
-    char32_t cp;
-    char32_t min;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, cp = lead & 0x1F, min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, cp = lead & 0x0F, min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, cp = lead & 0x07, min = 0x10000;
-    } else {
+    const Utf8Lead lead = Utf8LeadOf(data[i]);
+    if (lead.length == 0) {
       malformed = true;
       return i;
     }
+    const std::size_t length = static_cast<std::size_t>(lead.length);
+    char32_t cp = lead.bits;
     if (i + length > size) {
       for (std::size_t k = i + 1; k < size; ++k) {
         if ((data[k] & 0xC0) != 0x80) malformed = true;
@@ -109,16 +103,11 @@ std::size_t DecodeUtf8(std::string_view bytes, bool at_end, std::u16string& out,
       }
       cp = (cp << 6) | (data[i + k] & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if (!IsValidUtf8CodePoint(cp, lead.minimum)) {
       malformed = true;
       return i;
     }
-    if (cp < 0x10000) {
-      out.push_back(static_cast<char16_t>(cp));
-    } else {
-      out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-    }
+    AppendUtf16(out, cp);
     i += length;
   }
   return i;

@@ -24,59 +24,30 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
-  if (cp < 0x10000) {
-    out += static_cast<char16_t>(cp);
-  } else {
-    cp -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (cp >> 10));
-    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-  }
-}
-
 // The code point of the well-formed UTF-8 sequence at text[i], and its length; 0 when the bytes
 // there are not one.
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  int extra = 0;
-  char32_t minimum = 0;
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1;
-    cp = lead & 0x1F;
-    minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2;
-    cp = lead & 0x0F;
-    minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3;
-    cp = lead & 0x07;
-    minimum = 0x10000;
-  } else {
-    return 0;
-  }
+  const Utf8Lead lead = Utf8LeadOf(static_cast<unsigned char>(text[i]));
+  const auto length = static_cast<std::size_t>(lead.length);
+  if (length == 0) return 0;
+  cp = lead.bits;
   std::size_t j = i + 1;
-  for (; j < text.size() && j <= i + extra; ++j) {
+  for (; j < text.size() && j < i + length; ++j) {
     const auto b = static_cast<unsigned char>(text[j]);
     if ((b & 0xC0) != 0x80) break;
     cp = (cp << 6) | (b & 0x3F);
   }
-  if (j != i + 1 + extra || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return j - i;
+  if (j != i + length || !IsValidUtf8CodePoint(cp, lead.minimum)) return 0;
+  return length;
 }
 
 // Where decoding resumes after a malformed sequence at text[i]: past its lead byte and the
 // continuation bytes that follow it, so that one broken sequence gives one replacement.
 std::size_t SkipMalformed(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  const int extra = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : 0;
-  if (lead >= 0xF5 || (lead >= 0x80 && lead < 0xC2)) return i + 1;
+  const auto length =
+      static_cast<std::size_t>(Utf8LeadOf(static_cast<unsigned char>(text[i])).length);
   std::size_t j = i + 1;
-  while (j < text.size() && j <= i + extra && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80)
+  while (j < text.size() && j < i + length && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80)
     ++j;
   return j;
 }
@@ -88,11 +59,10 @@ std::string ToUtf8(std::u16string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t u = text[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (IsSurrogatePair(text, i)) {
       AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
+    } else if (IsSurrogate(u)) {
       AppendUtf8(out, kReplacement);
     } else {
       AppendUtf8(out, u);

@@ -103,10 +103,6 @@ QPolygon ToPolygon(std::span<const PixelPoint> points, bool dropRepeats) {
   return poly;
 }
 
-// Corners of a rectangle are pulled in to this distance outside the image;
-// the visible part stays the same and nothing overflows.
-constexpr long long kMargin = 1 << 16;
-
 }  // namespace
 
 QtCanvas::QtCanvas(int width, int height)
@@ -197,19 +193,10 @@ void QtCanvas::SetPixel(int x, int y, Color color) {
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  long long left = std::min(x1, x2);
-  long long right = std::max(x1, x2);
-  long long top = std::min(y1, y2);
-  long long bottom = std::max(y1, y2);
-  if (right <= left || bottom <= top) return;
-  left = std::max(left, -kMargin);
-  top = std::max(top, -kMargin);
-  right = std::min(right, image_.width() + kMargin);
-  bottom = std::min(bottom, image_.height() + kMargin);
-  if (right <= left || bottom <= top) return;
+  const std::optional<Area> area = RectangleArea(x1, y1, x2, y2, image_.width(), image_.height());
+  if (!area) return;
   Prepare();
-  const QRect inside(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                     static_cast<int>(bottom - top));
+  const QRect inside(area->left, area->top, area->right - area->left, area->bottom - area->top);
   if (brushStyle() != BrushStyle::Clear) painter_.fillRect(inside, painter_.brush());
   if (penStyle() != PenStyle::Clear) {
     // The outline runs along the outermost pixels of the covered area.

@@ -50,9 +50,6 @@ class QtCanvas final : public HeldStateCanvas {
   bool ThinSolidPen() const {
     return penWidth() <= 1 && penStyle() == PenStyle::Solid && penMode() == PenMode::Copy;
   }
-  bool PatternedPen() const {
-    return penStyle() != PenStyle::Solid && penStyle() != PenStyle::Clear;
-  }
   // Hands pen, brush and mode to the painter when they changed since the
   // last drawing call.
   void Prepare();

@@ -8,6 +8,7 @@
 #include "data/group_scale.h"
 #include "graphics/ellipse.h"
 #include "platform/vector_state.h"
+#include "render/image_drawer.h"
 #include "render/text_draw.h"
 #include "search/image_ref.h"
 
@@ -77,11 +78,9 @@ TWorldBox TextBox(const TJGdata& jg, const TJwwEntText& e) {
         Add(b, p.x, p.y);
     }
   }
-  if (IsDrawableImageRef(e.st)) {
-    const TImageRef ref = ParseImageRef(e.st);
-    const double f = GroupScale(jg, e.att.LGrp);
-    Add(b, e.x1 / f, e.y1 / f);
-    Add(b, e.x1 / f + ref.width, e.y1 / f + ref.height);
+  if (const std::optional<TImageArea> area = ImageArea(jg, e)) {
+    Add(b, area->x1, area->y1);
+    Add(b, area->x2, area->y2);
   }
   return b;
 }
@@ -264,7 +263,7 @@ void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
   // A solid with a corner fillet reaches the meeting point of its end
   // tangents, which can lie anywhere: it is always visited.
   solids(SldC, jg.EntSldC, jg.EntSldCN, [&](const TJwwEntSldC& e) {
-    if (e.fl != 0 && e.fl != 5 && e.fl != 100) return kEverywhere;
+    if (e.FilletCorner()) return kEverywhere;
     const double f = GroupScale(jg, e.att.LGrp);
     return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
   });

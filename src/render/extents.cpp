@@ -5,8 +5,8 @@
 #include "data/group_scale.h"
 #include "graphics/ellipse.h"
 #include "graphics/geometry.h"
+#include "render/image_drawer.h"
 #include "render/text_draw.h"
-#include "search/image_ref.h"
 
 namespace vesk {
 
@@ -168,13 +168,7 @@ void GetMinMaxZahyo(const TJGdata& jg, TExtents& ext) {
   for (int i = 0; i < jg.EntTextN; ++i) {
     const TJwwEntText& e = jg.EntText[i];
     b.AddScaled(e.att.LGrp, e.x1, e.y1);
-    if (IsDrawableImageRef(e.st)) {
-      // The far corner of the picture area where the image drawer puts it:
-      // the base point is scaled, the picture's size is not.
-      const TImageRef ref = ParseImageRef(e.st);
-      const double f = GroupScale(jg, e.att.LGrp);
-      b.Add(e.x1 / f + ref.width, e.y1 / f + ref.height);
-    }
+    if (const std::optional<TImageArea> area = ImageArea(jg, e)) b.Add(area->x2, area->y2);
     b.AddText(GetTextCover(jg, e));
   }
   for (int i = 0; i < jg.EntDimN; ++i) {

@@ -11,15 +11,21 @@ namespace {
 constexpr int kBackwardDiagonalFill = 5;
 }
 
-void GLDrawImage(const TJGdata& jg, TDrawTarget& t, const TJwwEntText& e) {
-  if (!IsDrawableImageRef(e.st)) return;
+std::optional<TImageArea> ImageArea(const TJGdata& jg, const TJwwEntText& e) {
+  if (!IsDrawableImageRef(e.st)) return std::nullopt;
   const TImageRef ref = ParseImageRef(e.st);
   const double s = GroupScale(jg, e.att.LGrp);
   const double ax = e.x1 / s;
   const double ay = e.y1 / s;
+  return TImageArea{ax, ay, ax + ref.width, ay + ref.height};
+}
+
+void GLDrawImage(const TJGdata& jg, TDrawTarget& t, const TJwwEntText& e) {
+  const std::optional<TImageArea> area = ImageArea(jg, e);
+  if (!area) return;
   SetEntityPen(t.canvas, t.GraAtt, e.att.Col, 1);
   SetEntityBrush(t.canvas, t.GraAtt, e.att.Col, kBackwardDiagonalFill);
-  DrawWorldRect(t, ax, ay, ax + ref.width, ay + ref.height);
+  DrawWorldRect(t, area->x1, area->y1, area->x2, area->y2);
 }
 
 }  // namespace vesk

@@ -80,13 +80,13 @@ void FillWorldArc(TDrawTarget& t, int kind, double cx, double cy, double r, doub
   const TiltFrame frame(cx, cy, ka);
   switch (kind) {
     case kArcSolid:
-      if (IsCode(extra, 100)) {
+      if (IsCode(extra, TJwwEntSldC::kWholeDisc)) {
         AddWholeCurve(t, frame, r, he, kArcSteps);
       } else {
         AddArcPoints(t, frame, r, he, sa, da);
-        if (IsCode(extra, 0)) {
+        if (IsCode(extra, TJwwEntSldC::kSector)) {
           AddPoint(t, cx, cy);
-        } else if (!IsCode(extra, 5)) {
+        } else if (!IsCode(extra, TJwwEntSldC::kSegment)) {
           const TGraph_Point q = FilletCorner({cx, cy, r, he, ka, sa, da}, t.WorldPts.front(),
                                               t.WorldPts.back(), kDrawSnap);
           AddPoint(t, q.x, q.y);
@@ -95,7 +95,7 @@ void FillWorldArc(TDrawTarget& t, int kind, double cx, double cy, double r, doub
       FillPolygon(t);
       return;
     case kArcStrip:
-      if (IsCode(extra, 100)) {
+      if (IsCode(extra, TJwwEntSldC::kWholeDisc)) {
         AddWholeCurve(t, frame, r, he, kArcSteps + 1);
       } else {
         AddArcPoints(t, frame, r, he, sa, da);

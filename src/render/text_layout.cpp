@@ -95,9 +95,9 @@ void DrawTextProportional(TDrawTarget& t, int style, std::u16string_view font, d
     const std::u16string_view ch = text.substr(i, CharLength(text, i));
     const TextSize size = t.canvas.TextExtent(measure, ch);
     // A face that cannot be measured keeps the fixed-pitch cell width.
-    const double advance = size.height > 0       ? static_cast<double>(size.width) / size.height * W
+    const double advance = size.height > 0   ? static_cast<double>(size.width) / size.height * W
                            : IsHalfWidth(ch) ? W / 2
-                                                 : W;
+                                             : W;
     DrawRotatedText(t, style, x, y, H, advance, a, font, ch);
     x += c * advance;
     y += s * advance;

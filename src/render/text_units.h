@@ -9,15 +9,13 @@
 #include <string_view>
 
 #include "data/text_helpers.h"
+#include "platform/utf8.h"
 
 namespace vesk {
 
 // Code units of the character at i: 2 for a surrogate pair, else 1.
 inline std::size_t CharLength(std::u16string_view text, std::size_t i) {
-  return i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 &&
-                 text[i + 1] <= 0xDFFF
-             ? 2
-             : 1;
+  return IsSurrogatePair(text, i) ? 2 : 1;
 }
 
 int CountWidthUnits(std::u16string_view text);

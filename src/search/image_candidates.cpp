@@ -141,6 +141,7 @@ CandidateSearch::CandidateSearch(std::vector<CandidateTarget> targets,
     for (const std::u16string& pack : packs)
       add(JoinWindowsPath(autoSave, pack), CandidatePlace::kPackingFolder);
   }
+  done_ = starts_.empty();
 }
 
 CandidateSearch::~CandidateSearch() = default;

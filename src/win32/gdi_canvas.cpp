@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <new>
 #include <optional>
 #include <string>
@@ -14,10 +13,9 @@ namespace vesk {
 namespace {
 
 // GDI takes coordinates up to 2^27 on every Windows version; drawings can give any int. Shapes
-// with a coordinate beyond kLimit are clipped first to the picture widened by kMargin on each
-// side: the visible part stays the same and nothing overflows.
+// with a coordinate beyond kLimit are clipped first to the picture widened by the canvas's margin
+// on each side.
 constexpr long long kLimit = 1 << 20;
-constexpr long long kMargin = 1 << 16;
 
 COLORREF ToColorRef(Color c) {
   return static_cast<COLORREF>(c) & 0x00FFFFFF;
@@ -161,9 +159,6 @@ std::optional<int> FontField(HDC dc, const char (&table)[5], DWORD offset, bool 
 // those are missing have a Windows descent far below the em and would come out smaller than
 // their originals. 1 when the face has no such tables.
 double EmPerCell(HDC dc, const std::u16string& face, int charset) {
-  static std::map<std::pair<std::u16string, int>, double> known;
-  const auto key = std::make_pair(face, charset);
-  if (const auto it = known.find(key); it != known.end()) return it->second;
   LOGFONTW lf{};
   lf.lfHeight = -1000;
   lf.lfCharSet = static_cast<BYTE>(charset);
@@ -181,7 +176,6 @@ double EmPerCell(HDC dc, const std::u16string& face, int charset) {
     SelectObject(dc, old);
     DeleteObject(font);
   }
-  known.emplace(key, ratio);
   return ratio;
 }
 
@@ -302,18 +296,14 @@ void GdiCanvas::SetPixel(int x, int y, Color color) {
 }
 
 void GdiCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  long long left = std::max<long long>(std::min(x1, x2), -kMargin);
-  long long top = std::max<long long>(std::min(y1, y2), -kMargin);
-  long long right = std::min<long long>(std::max(x1, x2), width_ + kMargin);
-  long long bottom = std::min<long long>(std::max(y1, y2), height_ + kMargin);
-  if (right <= left || bottom <= top) return;
+  const std::optional<Area> area = RectangleArea(x1, y1, x2, y2, width_, height_);
+  if (!area) return;
   Prepare();
-  const int l = int(left), t = int(top), r = int(right), b = int(bottom);
+  const int l = area->left, t = area->top, r = area->right, b = area->bottom;
   // GDI's brush fills only inside the outline, so a patterned pen's gaps would keep the pixels
   // below; the brush covers the whole area first then. Without a pen GDI leaves out the last
   // column and row as well: the covered area stays x1..x2-1, y1..y2-1 either way.
-  const bool patterned = penStyle() != PenStyle::Solid && penStyle() != PenStyle::Clear;
-  if (patterned && brushStyle() != BrushStyle::Clear) {
+  if (PatternedPen() && brushStyle() != BrushStyle::Clear) {
     const HGDIOBJ pen = SelectObject(dc_, GetStockObject(NULL_PEN));
     ::Rectangle(dc_, l, t, r + 1, b + 1);
     SelectObject(dc_, pen);
@@ -349,13 +339,19 @@ void GdiCanvas::Polygon(std::span<const PixelPoint> points) {
   ::Polygon(dc_, poly.data(), static_cast<int>(poly.size()));
 }
 
+double GdiCanvas::KnownEmPerCell(const std::u16string& face, int charset) {
+  const auto key = std::make_pair(face, charset);
+  if (const auto it = emPerCell_.find(key); it != emPerCell_.end()) return it->second;
+  return emPerCell_.emplace(key, EmPerCell(dc_, face, charset)).first->second;
+}
+
 void GdiCanvas::SelectFont(const FontRequest& font) {
   if (font_ != nullptr && SameFont(font, fontRequest_)) return;
   LOGFONTW lf{};
   // A positive height is the cell; it is asked for as the em (negative) that fills that cell.
   lf.lfHeight =
       font.height > 0
-          ? -std::max(1L, std::lround(font.height * EmPerCell(dc_, font.face, font.charset)))
+          ? -std::max(1L, std::lround(font.height * KnownEmPerCell(font.face, font.charset)))
           : font.height;
   lf.lfWidth = font.width;
   lf.lfEscapement = font.escapement;

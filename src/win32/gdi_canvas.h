@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/held_state_canvas.h"
@@ -53,6 +56,8 @@ class GdiCanvas final : public HeldStateCanvas {
   void SelectFont(const FontRequest& font);
   // A line whose ends may lie far outside the picture, drawn from `from` without `to`.
   void Segment(PixelPoint from, PixelPoint to);
+  // The em per pixel of cell height of a face and character set, measured once per canvas.
+  double KnownEmPerCell(const std::u16string& face, int charset);
 
   int width_;
   int height_;
@@ -64,6 +69,7 @@ class GdiCanvas final : public HeldStateCanvas {
   HBRUSH brush_ = nullptr;
   HFONT font_ = nullptr;
   FontRequest fontRequest_;
+  std::map<std::pair<std::u16string, int>, double> emPerCell_;
   PixelPoint position_;
 };
 

@@ -291,6 +291,50 @@ TEST_F(Window, ListLinesHaveTipsAndTheListCopiesToTheClipboard) {
             u"ファイル名\t状態\t確認したパス\t理由");
 }
 
+TEST_F(Window, CandidatesFillInAfterTheListAndTheMenuActsOnThem) {
+  testing::TestPrefix prefix;
+  prefix.Write("drive_c/w/old/img/a.jpg");
+  Write("JWC_TEMP.TXT",
+        "hq\r\nfile=C:\\w\\plan.jww\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\n 0 0 200 100\r\n"
+        "ch 10 10 8 0 \"^@BMimg\\a.jpg,20,10\r\n");
+  Show();
+  window.Paint();
+  window.Search();
+  // The list first, then the search in slices that the front end asks for one at a time.
+  EXPECT_EQ(controls.list, (std::vector<std::u16string>{u"画像参照文字数：1", u"img\\a.jpg　×",
+                                                        u"候補を検索中…（Escで中止）"}));
+  EXPECT_EQ(controls.continueRequests, 1);
+  for (int slices = 0; slices < 100 && window.Candidates() && !window.Candidates()->Search().Done();
+       ++slices) {
+    window.ContinueCandidateSearch();
+  }
+  EXPECT_EQ(controls.list, (std::vector<std::u16string>{u"画像参照文字数：1", u"img\\a.jpg　×",
+                                                        u"　→ 候補: C:\\w\\old\\img\\a.jpg"}));
+  EXPECT_TRUE(controls.tips[1].ends_with(u"\n候補：\nC:\\w\\old\\img\\a.jpg"));
+  const int requests = controls.continueRequests;
+  window.ContinueCandidateSearch();  // a late call after the end does nothing
+  EXPECT_EQ(controls.continueRequests, requests);
+
+  window.OpenCandidateFolder(2);
+  window.CopyCandidatePath(1);
+  EXPECT_EQ(controls.shownInFileManager, std::vector<std::u16string>{u"C:\\w\\old\\img\\a.jpg"});
+  EXPECT_EQ(controls.clipboard, u"C:\\w\\old\\img\\a.jpg");
+  controls.events.clear();
+  window.OpenCandidateFolder(0);  // the header has no candidate
+  window.CopyCandidatePath(7);
+  EXPECT_EQ(controls.events, (std::vector<std::string>{"beep", "beep"}));
+  // A candidate line jumps to its reference as the reference's own line does.
+  const int passes = DrawPasses();
+  window.ListDoubleClick(2);
+  EXPECT_GT(DrawPasses(), passes);
+
+  // Escape stops a search under way; the list says so.
+  window.Search();
+  EXPECT_TRUE(window.KeyDown(kVkEscape, false, CursorZone::Elsewhere));
+  EXPECT_EQ(controls.list.back(), u"候補の検索は中止で打ち切りました");
+  EXPECT_TRUE(window.Candidates()->Search().Cuts().stopped);
+}
+
 TEST(WindowCommands, KeysGiveTheirCommand) {
   using B = WindowButton;
   using C = WindowCommand;

@@ -108,6 +108,11 @@ class FakeControls final : public WindowControls {
     clipboard = std::u16string(text);
     events.push_back("clipboard");
   }
+  void ContinueLater() override { ++continueRequests; }
+  bool ShowInFileManager(const std::u16string& windowsPath) override {
+    shownInFileManager.push_back(windowsPath);
+    return true;
+  }
   void Beep() override { events.push_back("beep"); }
   void ShowMessage(std::u16string_view text) override {
     message = std::u16string(text);
@@ -132,6 +137,8 @@ class FakeControls final : public WindowControls {
   std::u16string message;
   std::vector<std::string> events;
   int closeRequests = 0;
+  int continueRequests = 0;
+  std::vector<std::u16string> shownInFileManager;
 };
 
 }  // namespace vesk::test

@@ -5,7 +5,7 @@
 # notch zooms in at the cursor; a double click on a list line centres that reference's ring;
 # Enter presses ＯＫ and Vesk.dat is written beside the program. Screenshots stay in WORK.
 #
-# Usage: xvfb_window.sh WINE_RUN VESK_EXE CLI_EXE EXAMPLE WORK
+# Usage: xvfb_window.sh WINE_RUN PREFIX VESK_EXE CLI_EXE EXAMPLE WORK
 # Exit status 77 (skipped) when the X tools are not installed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -241,10 +241,7 @@ if [ "${1:-}" = --inside ]; then
   exit 0
 fi
 
-wine_run=$(realpath "$1") vesk=$2 cli=$3 example=$4 work=$5
-# A prefix of its own, not the tests' shared one: the windows of a Wine server that another test
-# started without this virtual display would never show on it.
-prefix=$work/prefix
+wine_run=$(realpath "$1") prefix=$2 vesk=$3 cli=$4 example=$5 work=$6
 for tool in xvfb-run Xvfb xdotool import convert compare; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/deps.sh installs xvfb, xauth, xdotool and imagemagick)"
@@ -252,10 +249,8 @@ for tool in xvfb-run Xvfb xdotool import convert compare; do
   fi
 done
 umount "$work/readonly" 2>/dev/null || true
-[ ! -d "$prefix" ] || "$wine_run" "$prefix" --remove
 rm -rf "$work"
 mkdir -p "$work/app"
-"$wine_run" "$prefix" --fresh
 cp "$vesk" "$work/app/Vesk.exe"
 cp "$cli" "$work/vesk-cli.exe"
 cp "$example" "$work/app/JWC_TEMP.TXT"
@@ -271,8 +266,5 @@ if mount --bind "$work/readonly-source" "$work/readonly" 2>/dev/null; then
 fi
 [ -n "$readonly" ] || echo "NOTE: no read-only bind mount here; the read-only folder case is left out"
 export readonly
-status=0
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/xvfb_window.sh" --inside "$wine_run" "$prefix" "$work" \
-  "$here/../fixtures/jww/Test1.jww" || status=$?
-"$wine_run" "$prefix" --remove
-exit "$status"
+  "$here/../fixtures/jww/Test1.jww"

@@ -19,6 +19,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/clock.h"
@@ -35,11 +37,6 @@ namespace {
 using test::TempFolder;
 
 const std::string kExample = VESK_EXAMPLES_DIR "/JWC_TEMP.TXT";
-
-QString Text(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-  return qobject_cast<const QPushButton*>(w)->text();
-}
 
 // Mouse and wheel events as the toolkit delivers them: `held` is every button held after the
 // event, `button` the one that changed.
@@ -100,6 +97,14 @@ class Window : public ::testing::Test {
     SendMouse(handle, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     SendMouse(handle, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     SendMouse(handle, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  // The search button, then the candidate search that follows it, to its end.
+  void SearchAndWaitForCandidates() {
+    QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+    const TMainWindow& m = window_.Model();
+    for (int waits = 0; waits < 500 && m.Candidates() && !m.Candidates()->Search().Done(); ++waits)
+      QTest::qWait(20);
+    ASSERT_TRUE(!m.Candidates() || m.Candidates()->Search().Done());
   }
   QStringList ListLines() {
     QStringList lines;
@@ -217,7 +222,8 @@ TEST_F(Window, AltSSearchesWithoutTakingTheFocusAndEnterThenMeansOk) {
   auto* list = Find<QListWidget>("ListBox1");
   list->setFocus();
   QTest::keyClick(list, Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(ListLines().size(), 6);
+  // The six lines of the result, and the note of the candidate search under way.
+  EXPECT_EQ(ListLines().size(), 7);
   EXPECT_EQ(QApplication::focusWidget(), list);
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_FALSE(window_.isVisible());
@@ -236,7 +242,7 @@ TEST_F(Window, SearchListsAndRingsAsTheCommandLineDoes) {
   UseExampleHost();
   // The same settings as vesk-cli render reads: the file beside it, if any; never written here.
   Open(QFileInfo(VESK_CLI).absolutePath().toStdString() + "/vesk.dat");
-  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  SearchAndWaitForCandidates();  // none: the list is the command line's
 
   QProcess list;
   list.start(VESK_CLI, {"list", QString::fromStdString(kExample)});
@@ -264,15 +270,16 @@ TEST_F(Window, ListTipsAndCopyingTheList) {
   // A list wide enough for every line.
   folder_.Write("vesk.dat", "50\r\n50\r\n1000\r\n600\r\n0\r\n10\r\n600\r\n300\r\n");
   Open();
-  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  SearchAndWaitForCandidates();
   auto* list = Find<QListWidget>("ListBox1");
   ASSERT_EQ(list->count(), 6);
   EXPECT_EQ(list->item(0)->toolTip(), QString());
   EXPECT_EQ(list->item(1)->toolTip(),
             QStringLiteral("確認したパス：C:\\jww\\sample\\images\\photo.jpg"));
-  EXPECT_EQ(list->item(2)->toolTip(),
-            QStringLiteral(
-                "確認したパス：C:\\jww\\sample\\images\\plan.bmp\n理由：ファイルがありません"));
+  EXPECT_EQ(
+      list->item(2)->toolTip(),
+      QStringLiteral("確認したパス：C:\\jww\\sample\\images\\plan.bmp\n理由：ファイルがありません"
+                     "\n候補：見つかりません"));
 
   // Ctrl+C in the window copies the whole list, a header row first.
   QGuiApplication::clipboard()->clear();
@@ -288,10 +295,35 @@ TEST_F(Window, ListTipsAndCopyingTheList) {
   // The list's context menu holds the same command.
   QGuiApplication::clipboard()->clear();
   ASSERT_EQ(list->contextMenuPolicy(), Qt::ActionsContextMenu);
-  ASSERT_EQ(list->actions().size(), 1);
+  ASSERT_EQ(list->actions().size(), 3);
   EXPECT_EQ(list->actions()[0]->text(), QStringLiteral("一覧をコピー(&C)"));
   list->actions()[0]->trigger();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("ファイル名\t")));
+}
+
+TEST_F(Window, MissingLinesTipAndMenuShowTheCandidates) {
+  UseExampleHost();
+  const std::string moved = folder_.Path("prefix") + "/drive_c/jww/sample/old/images";
+  std::filesystem::create_directories(moved);
+  std::ofstream(moved + "/plan.bmp") << "BM";
+  Open();
+  SearchAndWaitForCandidates();
+  auto* list = Find<QListWidget>("ListBox1");
+  ASSERT_EQ(list->count(), 7);
+  EXPECT_EQ(list->item(2)->text(), QStringLiteral("images\\plan.bmp　×"));
+  EXPECT_TRUE(list->item(2)->toolTip().endsWith(
+      QStringLiteral("\n候補：\nC:\\jww\\sample\\old\\images\\plan.bmp")));
+  EXPECT_EQ(list->item(3)->text(),
+            QStringLiteral("　→ 候補: C:\\jww\\sample\\old\\images\\plan.bmp"));
+
+  QGuiApplication::clipboard()->clear();
+  list->setCurrentRow(2);
+  auto* copyPath = Find<QAction>("CopyCandidatePath");
+  EXPECT_EQ(copyPath->text(), QStringLiteral("候補のパスをコピー"));
+  EXPECT_EQ(Find<QAction>("OpenCandidateFolder")->text(), QStringLiteral("候補のフォルダを開く"));
+  copyPath->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("C:\\jww\\sample\\old\\images\\plan.bmp"));
 }
 
 // At the first start's 480×480 the longest names of the host's files are shortened in their
@@ -302,7 +334,7 @@ TEST_F(Window, EveryLineShowsItsMarkAtAnyWidth) {
   Open(folder_.Path("vesk.dat"), VESK_HOST_DIR "/images-unpacked.txt");
   ASSERT_EQ(window_.WindowRect().width, 480);
   ASSERT_EQ(window_.WindowRect().height, 480);
-  QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+  SearchAndWaitForCandidates();
   auto* list = Find<QListWidget>("ListBox1");
   const QStringList full = FullListLines();
   ASSERT_EQ(full.size(), 3);

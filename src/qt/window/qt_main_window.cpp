@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "app/list_fit.h"
+#include "platform/file_manager.h"
 #include "qt/qt_canvas.h"
 
 namespace vesk {
@@ -141,6 +142,17 @@ void QtMainWindow::BuildControls() {
   connect(copyList, &QAction::triggered, this, [this] { model_.CopyList(); });
   listBox1_->setContextMenuPolicy(Qt::ActionsContextMenu);
   listBox1_->addAction(copyList);
+  // The candidate of the line under the menu: its folder opened, or its path copied.
+  auto* openFolder = new QAction(QStringLiteral("候補のフォルダを開く"), listBox1_);
+  openFolder->setObjectName("OpenCandidateFolder");
+  connect(openFolder, &QAction::triggered, this,
+          [this] { model_.OpenCandidateFolder(listBox1_->currentRow()); });
+  listBox1_->addAction(openFolder);
+  auto* copyPath = new QAction(QStringLiteral("候補のパスをコピー"), listBox1_);
+  copyPath->setObjectName("CopyCandidatePath");
+  connect(copyPath, &QAction::triggered, this,
+          [this] { model_.CopyCandidatePath(listBox1_->currentRow()); });
+  listBox1_->addAction(copyPath);
   panel4Layout->addWidget(panel5);
   panel4Layout->addWidget(listBox1_);
   auto* memo1 = new QPlainTextEdit(splitter2_);
@@ -286,6 +298,15 @@ void QtMainWindow::ShowListLines() {
 
 void QtMainWindow::SetClipboardText(std::u16string_view text) {
   QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+void QtMainWindow::ContinueLater() {
+  // A zero timer fires once the events that wait now have been handled.
+  QTimer::singleShot(0, this, [this] { model_.ContinueCandidateSearch(); });
+}
+
+bool QtMainWindow::ShowInFileManager(const std::u16string& windowsPath) {
+  return vesk::ShowInFileManager(windowsPath);
 }
 
 void QtMainWindow::Beep() {

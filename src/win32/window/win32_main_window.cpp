@@ -9,6 +9,7 @@
 #include "app/list_fit.h"
 #include "app/settings_file.h"
 #include "app/window_form.h"
+#include "platform/file_manager.h"
 #include "win32/window/form_layout.h"
 #include "win32/window/ui_font.h"
 
@@ -19,11 +20,12 @@ namespace {
 constexpr wchar_t kFrameClass[] = L"VeskForm1";
 constexpr wchar_t kPaintBoxClass[] = L"VeskPaintBox1";
 constexpr UINT_PTR kRedrawTimer = 1;
+constexpr UINT_PTR kContinueTimer = 2;
 // A list box draws an item's text one pixel in from its left edge: the room it leaves on both
 // sides.
 constexpr int kListTextMargin = 2;
 
-enum : int { kButton1 = 1, kButton3 = 3, kList = 10, kMemo = 11, kCopyList = 20 };
+enum : int { kButton1 = 1, kButton3 = 3, kList = 10, kMemo = 11 };
 
 std::wstring Wide(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
@@ -438,6 +440,16 @@ void Win32MainWindow::SetClipboardText(std::u16string_view text) {
   CloseClipboard();
 }
 
+void Win32MainWindow::ContinueLater() {
+  // A timer of no delay: WM_TIMER comes only when no key, click, paint or posted message waits,
+  // so these go first between two slices of the search.
+  SetTimer(frame_, kContinueTimer, 0, nullptr);
+}
+
+bool Win32MainWindow::ShowInFileManager(const std::u16string& windowsPath) {
+  return vesk::ShowInFileManager(windowsPath);
+}
+
 void Win32MainWindow::Beep() {
   MessageBeep(MB_OK);
 }
@@ -532,6 +544,12 @@ LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
         case kCopyList:
           model_.CopyList();
           return 0;
+        case kOpenCandidateFolder:
+          model_.OpenCandidateFolder(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
+          return 0;
+        case kCopyCandidatePath:
+          model_.CopyCandidatePath(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
+          return 0;
         default:
           break;
       }
@@ -542,9 +560,18 @@ LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
         if (at.x == -1 && at.y == -1) {  // from the keyboard: at the list's corner
           const RECT r = ScreenRectOf(list_);
           at = {r.left, r.top};
+        } else {
+          // The menu acts on the line under the mouse, as on the selected one from the keyboard.
+          POINT client = at;
+          ScreenToClient(list_, &client);
+          const LRESULT hit =
+              SendMessageW(list_, LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
+          if (HIWORD(hit) == 0) SendMessageW(list_, LB_SETCURSEL, LOWORD(hit), 0);
         }
         HMENU menu = CreatePopupMenu();
         AppendMenuW(menu, MF_STRING, kCopyList, Wide(form::kCopyListCaption).c_str());
+        AppendMenuW(menu, MF_STRING, kOpenCandidateFolder, L"候補のフォルダを開く");
+        AppendMenuW(menu, MF_STRING, kCopyCandidatePath, L"候補のパスをコピー");
         TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, frame_, nullptr);
         DestroyMenu(menu);
         return 0;
@@ -629,6 +656,11 @@ LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_TIMER:
+      if (wParam == kContinueTimer) {
+        KillTimer(frame_, kContinueTimer);
+        model_.ContinueCandidateSearch();
+        return 0;
+      }
       if (wParam == kRedrawTimer) {
         KillTimer(frame_, kRedrawTimer);
         // The stretched picture reaches the screen before the redraw holds the message loop.

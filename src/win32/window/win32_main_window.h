@@ -44,6 +44,8 @@ class Win32MainWindow final : public WindowControls {
   void SetList(const std::vector<std::u16string>& lines, const std::vector<std::u16string>& tips,
                int scrollWidth) override;
   void SetClipboardText(std::u16string_view text) override;
+  void ContinueLater() override;
+  bool ShowInFileManager(const std::u16string& windowsPath) override;
   void Beep() override;
   void ShowMessage(std::u16string_view text) override;
   void CloseWindow() override;

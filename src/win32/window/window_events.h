@@ -9,6 +9,13 @@
 
 namespace vesk {
 
+// The commands of the list's context menu, as WM_COMMAND identifiers.
+enum ListMenuCommand : int {
+  kCopyList = 20,
+  kOpenCandidateFolder = 21,
+  kCopyCandidatePath = 22,
+};
+
 struct ModelCall {
   enum class Kind {
     None,       // not a model call: the message goes on to its control
