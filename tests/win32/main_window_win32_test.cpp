@@ -35,6 +35,10 @@ class Win32Window : public ::testing::Test {
     folder_.Write("proj/JWC_TEMP.TXT", "hq\r\nfile=" + (proj / "plan.jww").string() +
                                            "\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\n 0 0 200 100\r\n"
                                            "ch 10 10 8 0 \"^@BMimg\\a.jpg,20,10\r\n");
+    // A list panel wide enough that the list shows its lines whole, not fitted to its width.
+    folder_.Write("Vesk.dat",
+                  "\xEF\xBB\xBF"
+                  "50\r\n50\r\n900\r\n600\r\n0\r\n10\r\n450\r\n200\r\n");
     window_.Start({(proj / "JWC_TEMP.TXT").u16string(), folder_.Dir() / "Vesk.dat", nullptr},
                   SW_HIDE);
   }
