@@ -55,58 +55,68 @@ bool HoldsUnsearchedBlocks(const TPreview& preview) {
   return preview.Drawing.version == 0 && preview.JG.EntBlkN > 0;
 }
 
-ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
-                                        std::u16string_view drawingLabel,
-                                        std::u16string_view hostProgram) {
+ImageSearch::ImageSearch(TPreview& preview, const std::function<void()>& redraw,
+                         std::u16string_view drawingLabel, std::u16string_view hostProgram)
+    : preview_(preview), drawingLabel_(drawingLabel) {
   TJGdata& jg = preview.JG;
   jg.b_chA = true;
   jg.b_keyw = std::u16string(kImageRefMarker);
   redraw();
-  // References whose letter case differs from the file's would otherwise list the folder each.
-  const FolderListingCache listings;
   SearchStrings(jg, preview.Hits);
 
-  ImageSearchResult result;
   if (hostProgram.empty()) {
     // The host's settings file would otherwise be looked for in the current folder.
-    result.autoSaveDir = kUnknownAutoSaveDir;
-    result.headerTip = kHostNotFoundNote;
+    head_.autoSaveDir = kUnknownAutoSaveDir;
+    head_.headerTip = kHostNotFoundNote;
   } else {
-    result.autoSaveDir = ReadAutoSaveDir(FolderPart(hostProgram) + u"jw_win.jwf");
-    result.autoSaveDirFound = FolderExists(result.autoSaveDir);
-    result.packFolder = NewestPackFolder(result.autoSaveDir, preview.TheClock());
+    head_.autoSaveDir = ReadAutoSaveDir(FolderPart(hostProgram) + u"jw_win.jwf");
+    head_.autoSaveDirFound = FolderExists(head_.autoSaveDir);
+    head_.packFolder = NewestPackFolder(head_.autoSaveDir, preview.TheClock());
   }
-  TPackingFolder pack =
-      PackingFolder(hostProgram, result.autoSaveDir, result.autoSaveDirFound, result.packFolder);
+  pack_ = PackingFolder(hostProgram, head_.autoSaveDir, head_.autoSaveDirFound, head_.packFolder);
   for (const JwwPicture& picture : preview.Drawing.pictures)
-    pack.inDrawing.push_back(picture.name);
+    pack_.inDrawing.push_back(picture.name);
 
-  result.header = u"画像参照文字数：" + IntText(jg.b_out1);
+  head_.header = u"画像参照文字数：" + IntText(jg.b_out1);
   if (HoldsUnsearchedBlocks(preview))
-    result.header += u"　" + std::u16string(kBlocksNotSearchedMessage);
-  const std::vector<TSearchStr>& hits = preview.Hits.SearchHits;
+    head_.header += u"　" + std::u16string(kBlocksNotSearchedMessage);
+}
+
+void ImageSearch::ForEachReference(const std::function<void(ListedReference&&)>& each) const {
+  const std::vector<TSearchStr>& hits = preview_.Hits.SearchHits;
+  const JwwContents& drawing = preview_.Drawing;
   for (std::size_t k = 0; k < hits.size(); ++k) {
     if (hits[k].itp != 0) continue;
-    ListedReference& r = result.references.emplace_back();
+    ListedReference r;
     r.hit = static_cast<int>(k);
-    r.resolution = ResolveImageRef(hits[k], drawingLabel, pack, preview.Drawing.folder);
-    r.resolution.inBlock = preview.Drawing.BlockOfText(hits[k].idx);
-    result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
+    r.resolution = ResolveImageRef(hits[k], drawingLabel_, pack_, drawing.folder);
+    r.resolution.inBlock = drawing.BlockOfText(hits[k].idx);
+    each(std::move(r));
   }
   // References on hidden layers of a drawing file: not drawn and not among the hits, but their
   // pictures belong to the drawing all the same.
-  const JwwContents& drawing = preview.Drawing;
   for (std::size_t k = 0; k < drawing.hiddenTexts.size(); ++k) {
     const TJwwEntText& text = drawing.hiddenTexts[k];
-    if (!BeginsWithKeyword(text.st, jg.b_keyw)) continue;
-    ListedReference& r = result.references.emplace_back();
+    if (!BeginsWithKeyword(text.st, preview_.JG.b_keyw)) continue;
+    ListedReference r;
     r.hit = -1;
-    r.resolution = ResolveImageRef(TSearchStr{0, -1, text.x1, text.y1, text.st}, drawingLabel, pack,
-                                   preview.Drawing.folder);
+    r.resolution = ResolveImageRef(TSearchStr{0, -1, text.x1, text.y1, text.st}, drawingLabel_,
+                                   pack_, drawing.folder);
     r.resolution.hiddenLayer = true;
     r.resolution.inBlock = drawing.hiddenTextBlocks[k];
-    result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
+    each(std::move(r));
   }
+}
+
+ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
+                                        std::u16string_view drawingLabel,
+                                        std::u16string_view hostProgram) {
+  const ImageSearch search(preview, redraw, drawingLabel, hostProgram);
+  ImageSearchResult result = search.Head();
+  search.ForEachReference([&result](ListedReference&& r) {
+    result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
+    result.references.push_back(std::move(r));
+  });
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/preview.h"
+#include "platform/file_system.h"
 #include "search/image_resolution.h"
 
 namespace vesk {
@@ -49,6 +50,27 @@ struct ImageSearchResult {
   // The whole list for the clipboard: a header row, then one row per reference with its name,
   // mark, tested path and reason, the cells separated by tabs, each row ending in a line feed.
   std::u16string CopyText() const;
+};
+
+// The search in two steps, for a caller that handles each reference as it comes rather than
+// keeping the whole list: the constructor does everything but resolving the references and fills
+// Head() (the labels and the header, no references); ForEachReference resolves them in list order.
+// The preview must outlive it.
+class ImageSearch {
+ public:
+  ImageSearch(TPreview& preview, const std::function<void()>& redraw,
+              std::u16string_view drawingLabel, std::u16string_view hostProgram);
+  const ImageSearchResult& Head() const { return head_; }
+  void ForEachReference(const std::function<void(ListedReference&&)>& each) const;
+
+ private:
+  // From the start to the last reference: names whose letter case differs from the file's would
+  // otherwise list their folder each.
+  FolderListingCache listings_;
+  const TPreview& preview_;
+  std::u16string drawingLabel_;
+  ImageSearchResult head_;
+  TPackingFolder pack_;
 };
 
 // The search: sets the keyword "^@BM" and b_chA, calls redraw (whose drawing pass counts b_out1

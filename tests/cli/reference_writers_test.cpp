@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/utf8.h"
 
@@ -36,12 +38,24 @@ TImageResolution Found() {
   return r;
 }
 
+using Files = std::vector<std::pair<std::string, std::vector<TImageResolution>>>;
+
+// The records of every file's references as one run writes them.
+std::string Records(RecordFormat format, const Files& files, bool withFile) {
+  std::ostringstream out;
+  ReferenceWriter writer(out, format, withFile, false);
+  for (const auto& [file, references] : files) {
+    for (const TImageResolution& r : references)
+      writer.Add(file, r);
+  }
+  writer.Finish();
+  return out.str();
+}
+
 TEST(ReferenceWriters, JsonReadsBackFieldByField) {
-  const std::vector<FileReferences> files = {{"a.txt", {Awkward()}}, {"b,c.txt", {Found()}}};
+  const Files files = {{"a.txt", {Awkward()}}, {"b,c.txt", {Found()}}};
   for (const bool withFile : {false, true}) {
-    std::ostringstream out;
-    WriteReferencesJson(out, files, withFile);
-    const auto json = nlohmann::json::parse(out.str());
+    const auto json = nlohmann::json::parse(Records(RecordFormat::kJson, files, withFile));
     ASSERT_EQ(json.size(), 2u);
     const auto& a = json[0];
     EXPECT_EQ(a.size(), withFile ? 13u : 12u);
@@ -64,15 +78,11 @@ TEST(ReferenceWriters, JsonReadsBackFieldByField) {
     EXPECT_EQ(json[1]["mark"], "○※");
     EXPECT_EQ(json[1]["reason"], "");
   }
-  std::ostringstream none;
-  WriteReferencesJson(none, {}, true);
-  EXPECT_EQ(none.str(), "[]\n");
+  EXPECT_EQ(Records(RecordFormat::kJson, {}, true), "[]\n");
 }
 
 TEST(ReferenceWriters, CsvQuotesAsRfc4180) {
-  std::ostringstream out;
-  WriteReferencesCsv(out, {{"x.txt", {Awkward(), Found()}}}, true);
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(Records(RecordFormat::kCsv, {{"x.txt", {Awkward(), Found()}}}, true),
             "file,text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_"
             "layer,in_block\r\n"
             "x.txt,\"図面,\"\"写真\"\"\n1.jpg\",packed,"
@@ -82,14 +92,12 @@ TEST(ReferenceWriters, CsvQuotesAsRfc4180) {
             "x.txt,\\\\srv\\share\\a.jpg,network,\\\\srv\\share\\a.jpg,"
             "/wine/dosdevices/unc/srv/share/a.jpg,○※,,0.0,0.0,0.0,0.0,false,\r\n");
 
-  std::ostringstream single;
   TImageResolution empty;
   empty.kind = RefKind::kRelativeUnsaved;
   empty.mark = u"？";
   empty.reason = MissingReason::kUnsavedDrawing;
-  WriteReferencesCsv(single, {{"y.txt", {empty}}}, false);
   // An empty first field still leaves its comma.
-  EXPECT_EQ(single.str(),
+  EXPECT_EQ(Records(RecordFormat::kCsv, {{"y.txt", {empty}}}, false),
             "text,kind,tested_path,host_path,mark,reason,width,height,ring_x,ring_y,hidden_layer,"
             "in_block\r\n"
             ",relative_unsaved,,,？,unsaved_drawing,0.0,0.0,0.0,0.0,false,\r\n");
@@ -102,13 +110,11 @@ TEST(ReferenceWriters, HiddenLayerAndBlock) {
   hidden.reason = MissingReason::kPackedInDrawing;
   hidden.hiddenLayer = true;
   hidden.inBlock = u"扉,1";
-  std::ostringstream csv;
-  WriteReferencesCsv(csv, {{"d.jww", {hidden}}}, false);
-  EXPECT_EQ(csv.str().substr(csv.str().find("\r\n") + 2),
+  const std::string csv = Records(RecordFormat::kCsv, {{"d.jww", {hidden}}}, false);
+  EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
             "a.bmp,absolute,,,○,packed_in_drawing,0.0,0.0,0.0,0.0,true,\"扉,1\"\r\n");
-  std::ostringstream json;
-  WriteReferencesJson(json, {{"d.jww", {hidden}}}, false);
-  const auto record = nlohmann::json::parse(json.str())[0];
+  const auto record =
+      nlohmann::json::parse(Records(RecordFormat::kJson, {{"d.jww", {hidden}}}, false))[0];
   EXPECT_EQ(record["hidden_layer"], true);
   EXPECT_EQ(record["in_block"], "扉,1");
   EXPECT_EQ(hidden.Line(), u"a.bmp　○（非表示レイヤ）（ブロック内）");

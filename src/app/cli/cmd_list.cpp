@@ -189,21 +189,18 @@ struct Counts {
   bool AnyMissing() const { return missing > 0 || undecidable > 0; }
 };
 
-Counts Count(const std::vector<TImageResolution>& references) {
-  Counts c;
-  c.references = references.size();
-  for (const TImageResolution& r : references) {
-    if (r.reason == MissingReason::kPackedInDrawing) ++c.packed;
-    if (r.hiddenLayer) ++c.hidden;
-    if (r.Found()) {
-      ++c.found;
-    } else if (r.kind == RefKind::kRelativeUnsaved || r.kind == RefKind::kRelativeNoFolder) {
-      ++c.undecidable;
-    } else {
-      ++c.missing;
-    }
+// Counts one listed reference.
+void Count(const TImageResolution& r, Counts& c) {
+  ++c.references;
+  if (r.reason == MissingReason::kPackedInDrawing) ++c.packed;
+  if (r.hiddenLayer) ++c.hidden;
+  if (r.Found()) {
+    ++c.found;
+  } else if (r.kind == RefKind::kRelativeUnsaved || r.kind == RefKind::kRelativeNoFolder) {
+    ++c.undecidable;
+  } else {
+    ++c.missing;
   }
-  return c;
 }
 
 std::string SummaryOf(const Counts& c) {
@@ -266,6 +263,13 @@ JwwProgress ReadingProgress(std::string label) {
   };
 }
 
+// What a candidate search found for one file: the candidates of each reference, best first, and
+// what cut the search short.
+struct FileCandidates {
+  std::vector<std::vector<ImageCandidate>> candidates;
+  CandidateCuts cuts;
+};
+
 // Looks for the missing pictures of one file and says on standard error when a limit cut the
 // search short.
 void FindCandidates(const ImageSearchResult& result, std::u16string_view drawing,
@@ -311,29 +315,31 @@ struct HostContext {
   SystemClock clock;
 };
 
-// One readable file's search.
+// One readable file's search, up to its references; they are resolved one by one as the output
+// takes them, so that a list of a million references need not be held. Lives in one place: the
+// search refers to the preview.
 struct FileSearch {
+  explicit FileSearch(const Clock& clock) : preview(clock) {}
+  TPreview preview;
   std::u16string drawing;  // the drawing label
   THostProgram host;
-  ImageSearchResult result;
+  std::optional<ImageSearch> search;
   bool exchangeFile = true;  // false for a drawing file, which holds its own packed pictures
 };
 
-// Loads `file` and searches it as the search button would; nothing when it cannot be read (the
-// loader has said why).
-std::optional<FileSearch> SearchFile(const std::string& file, const HostContext& context,
-                                     const JwwProgress& progress) {
-  TPreview preview(context.clock);
-  TJGdata& jg = preview.JG;
-  if (!LoadExchangeFile(PathFromArg(file), jg, &preview.Drawing, progress)) return std::nullopt;
-  FileSearch s;
+// Loads `file` and starts its search as the search button would; false when it cannot be read
+// (the loader has said why).
+bool SearchFile(const std::string& file, const HostContext& context, const JwwProgress& progress,
+                FileSearch& s) {
+  TJGdata& jg = s.preview.JG;
+  if (!LoadExchangeFile(PathFromArg(file), jg, &s.preview.Drawing, progress)) return false;
   s.drawing = DrawingLabel(jg);
   s.host = LocateHostProgram(MachineHostClues(context.classes.get(), FromUtf8(file), jg.ZumenFile));
   // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
-  s.result = SearchImageReferences(
-      preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, s.drawing, s.host.path);
-  s.exchangeFile = preview.Drawing.version == 0;
-  return s;
+  s.search.emplace(
+      s.preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, s.drawing, s.host.path);
+  s.exchangeFile = s.preview.Drawing.version == 0;
+  return true;
 }
 
 // Progress for a long folder run: which file of how many a line is about.
@@ -341,26 +347,75 @@ std::string ProgressOf(std::size_t index, std::size_t count) {
   return "[" + std::to_string(index + 1) + "/" + std::to_string(count) + "] ";
 }
 
-// One file's list in the text format: its name first when a run lists several files (a blank
-// line before all but the first), the labels when asked for, then the result list with the
-// candidates found for each line.
-void WriteText(const std::string& shownFile, const FileSearch& s, const FileCandidates& candidates,
-               const ListOptions& o, bool several, bool first) {
+// The start of one file's list in the text format: its name when a run lists several files (a
+// blank line before all but the first), the labels when asked for, and the header.
+void WriteTextHead(const std::string& shownFile, const FileSearch& s, const ListOptions& o,
+                   bool several, bool first) {
   if (several) std::cout << (first ? "" : "\n") << shownFile << ":\n";
+  const ImageSearchResult& head = s.search->Head();
   if (o.labels) {
     const std::u16string hostLabel = HostProgramLabel(s.host);
     for (const std::u16string* label :
-         {&s.drawing, &hostLabel, &s.result.autoSaveDir, &s.result.packFolder}) {
+         {&s.drawing, &hostLabel, &head.autoSaveDir, &head.packFolder}) {
       std::cout << TerminalText(*label) << '\n';
     }
   }
-  std::cout << TerminalText(s.result.header) << '\n';
-  for (std::size_t k = 0; k < s.result.references.size(); ++k) {
-    std::cout << TerminalText(s.result.references[k].resolution.Line()) << '\n';
-    if (o.candidates) PrintCandidates(candidates.candidates[k]);
+  std::cout << TerminalText(head.header) << '\n';
+}
+
+// Says once a run, on standard error, why packed pictures cannot be checked. A drawing file holds
+// its own packed pictures and needs no auto-save folder.
+void WarnOfAutoSaveDir(const FileSearch& s, bool& warned) {
+  const ImageSearchResult& head = s.search->Head();
+  if (head.autoSaveDirFound || !s.exchangeFile || warned) return;
+  // Standard error speaks English; the window's own message follows in parentheses.
+  if (s.host.source == HostSource::kNone) {
+    std::cerr << "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
+                 "into the drawing (names beginning with %temp%) cannot be checked\n";
+  } else {
+    std::cerr << "vesk-cli: list: the auto-save folder \"" << TerminalText(head.autoSaveDir)
+              << "\" does not exist (" << ToUtf8(kMissingAutoSaveDirMessage) << ")\n";
   }
-  if (const std::u16string cut = CandidateCutText(candidates.cuts); !cut.empty())
-    std::cout << ToUtf8(cut) << '\n';
+  warned = true;
+}
+
+// Resolves the references of one file, counts them and writes each one as it comes: as a line of
+// text, or as a record to `records` when given. Candidates look at all references of a file at
+// once: with them the references are kept until the file's end.
+Counts ListReferences(const std::string& file, const FileSearch& s, const ListOptions& o,
+                      ReferenceWriter* records) {
+  const std::string recordFile = EscapedUtf8(file);
+  Counts counts;
+  if (!o.candidates) {
+    s.search->ForEachReference([&](ListedReference&& r) {
+      Count(r.resolution, counts);
+      if (records != nullptr) {
+        records->Add(recordFile, r.resolution);
+      } else {
+        std::cout << TerminalText(r.resolution.Line()) << '\n';
+      }
+    });
+    return counts;
+  }
+  ImageSearchResult kept = s.search->Head();
+  s.search->ForEachReference([&](ListedReference&& r) {
+    Count(r.resolution, counts);
+    kept.references.push_back(std::move(r));
+  });
+  FileCandidates found;
+  FindCandidates(kept, s.drawing, o.limits, file, found);
+  for (std::size_t k = 0; k < kept.references.size(); ++k) {
+    const TImageResolution& r = kept.references[k].resolution;
+    if (records != nullptr) {
+      records->Add(recordFile, r, found.candidates[k], found.cuts);
+    } else {
+      std::cout << TerminalText(r.Line()) << '\n';
+      PrintCandidates(found.candidates[k]);
+    }
+  }
+  const std::u16string cut = CandidateCutText(found.cuts);
+  if (records == nullptr && !cut.empty()) std::cout << ToUtf8(cut) << '\n';
+  return counts;
 }
 
 }  // namespace
@@ -374,56 +429,37 @@ int RunList(const Args& args) {
 
   const HostContext context;
   bool warned = false;
-  std::vector<FileReferences> records;
-  std::vector<FileCandidates> found;  // one per record
+  std::optional<ReferenceWriter> records;
+  if (o.format != Format::kText) {
+    records.emplace(std::cout, o.format == Format::kJson ? RecordFormat::kJson : RecordFormat::kCsv,
+                    several, o.candidates);
+  }
+  std::size_t drawings = 0;
   Counts total;
   for (std::size_t index = 0; index < o.files.size(); ++index) {
     const std::string& file = o.files[index];
     const std::string progress = o.recursive ? ProgressOf(index, o.files.size()) : "";
     // File names come from the folders too: shown with their control characters escaped.
     const std::string shownFile = TerminalName(file);
-    const std::optional<FileSearch> s = SearchFile(
-        file, context, o.recursive ? ReadingProgress(progress + shownFile) : JwwProgress());
-    if (!s) {
+    FileSearch s(context.clock);
+    if (!SearchFile(file, context,
+                    o.recursive ? ReadingProgress(progress + shownFile) : JwwProgress(), s)) {
       ++unreadable;
       continue;
     }
-    // Every file of a run looks at the same host folders: one warning is enough. A drawing file
-    // holds its own packed pictures and needs no auto-save folder.
-    if (!s->result.autoSaveDirFound && s->exchangeFile && !warned) {
-      // Standard error speaks English; the window's own message follows in parentheses.
-      if (s->host.source == HostSource::kNone) {
-        std::cerr << "vesk-cli: list: Jw_cad (Jw_win.exe) was not found, so pictures packed "
-                     "into the drawing (names beginning with %temp%) cannot be checked\n";
-      } else {
-        std::cerr << "vesk-cli: list: the auto-save folder \""
-                  << TerminalText(s->result.autoSaveDir) << "\" does not exist ("
-                  << ToUtf8(kMissingAutoSaveDirMessage) << ")\n";
-      }
-      warned = true;
-    }
-
-    FileReferences& references = records.emplace_back();
-    references.file = EscapedUtf8(file);
-    for (const ListedReference& listed : s->result.references)
-      references.references.push_back(listed.resolution);
-    FileCandidates& candidates = found.emplace_back();
-    if (o.candidates) FindCandidates(s->result, s->drawing, o.limits, file, candidates);
-    const Counts counts = Count(references.references);
+    WarnOfAutoSaveDir(s, warned);
+    if (!records) WriteTextHead(shownFile, s, o, several, drawings == 0);
+    ++drawings;
+    const Counts counts = ListReferences(file, s, o, records ? &*records : nullptr);
     total += counts;
     if (several) std::cerr << progress << shownFile << ": " << SummaryOf(counts) << '\n';
-    if (o.format == Format::kText) {
-      WriteText(shownFile, *s, candidates, o, several, records.size() == 1);
-    }
   }
 
   if (o.recursive) {
-    std::cerr << "drawings " << records.size() << ", unreadable " << unreadable << ", "
+    std::cerr << "drawings " << drawings << ", unreadable " << unreadable << ", "
               << SummaryOf(total) << '\n';
   }
-  const std::vector<FileCandidates>* candidates = o.candidates ? &found : nullptr;
-  if (o.format == Format::kJson) WriteReferencesJson(std::cout, records, several, candidates);
-  if (o.format == Format::kCsv) WriteReferencesCsv(std::cout, records, several, candidates);
+  if (records) records->Finish();
   if (!std::cout.flush() || unreadable > 0) return kExitFailure;
   return o.failOnMissing && total.AnyMissing() ? kExitMissing : kExitOk;
 }

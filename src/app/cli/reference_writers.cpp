@@ -3,7 +3,6 @@
 #include <string_view>
 #include <variant>
 
-#include "app/cli/json_writer.h"
 #include "platform/utf8.h"
 
 namespace vesk::cli {
@@ -33,11 +32,6 @@ constexpr Column kColumns[] = {
     {"in_block", [](const TImageResolution& r) -> Cell { return ToUtf8(r.inBlock); }},
 };
 
-const std::vector<ImageCandidate>& CandidatesOf(const FileCandidates& file, std::size_t k) {
-  static const std::vector<ImageCandidate> none;
-  return k < file.candidates.size() ? file.candidates[k] : none;
-}
-
 }  // namespace
 
 std::vector<std::string_view> CutNames(const CandidateCuts& cuts) {
@@ -60,99 +54,108 @@ std::string CsvField(std::string_view text) {
   return quoted;
 }
 
-void WriteReferencesJson(std::ostream& out, const std::vector<FileReferences>& files, bool withFile,
-                         const std::vector<FileCandidates>* candidates) {
-  JsonWriter w(out, 2);
-  w.BeginArray();
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    const FileReferences& file = files[f];
-    for (std::size_t k = 0; k < file.references.size(); ++k) {
-      const TImageResolution& r = file.references[k];
-      w.BeginObject();
-      if (withFile) w.Member("file", std::string_view(file.file));
-      for (const Column& column : kColumns) {
-        w.Key(column.name);
-        std::visit([&w](const auto& v) { w.Value(v); }, column.value(r));
-      }
-      if (candidates != nullptr) {
-        const FileCandidates& found = (*candidates)[f];
-        w.Key("candidates");
-        w.BeginArray();
-        for (const ImageCandidate& c : CandidatesOf(found, k)) {
-          w.BeginObject();
-          w.Members("path", std::u16string_view(c.path), "place", PlaceName(c.place),
-                    "shared_parts", c.sharedParts);
-          w.EndObject();
-        }
-        w.EndArray();
-        w.Key("candidates_cut");
-        w.BeginArray();
-        for (const std::string_view name : CutNames(found.cuts))
-          w.Value(name);
-        w.EndArray();
-      }
-      w.EndObject();
-    }
+ReferenceWriter::ReferenceWriter(std::ostream& out, RecordFormat format, bool withFile,
+                                 bool withCandidates)
+    : out_(out), format_(format), withFile_(withFile), withCandidates_(withCandidates) {
+  if (format_ == RecordFormat::kJson) {
+    json_.emplace(out_, 2);
+    json_->BeginArray();
+    return;
   }
-  w.EndArray();
-  w.Finish();
-  out << '\n';
+  if (withFile_) CsvCell("file");
+  for (const Column& column : kColumns)
+    CsvCell(column.name);
+  if (withCandidates_) {
+    for (const std::string_view name : {"candidate", "candidate_count", "candidates_cut"})
+      CsvCell(name);
+  }
+  EndCsvLine();
 }
 
-void WriteReferencesCsv(std::ostream& out, const std::vector<FileReferences>& files, bool withFile,
-                        const std::vector<FileCandidates>* candidates) {
-  std::string line;
-  bool firstField = true;
-  const auto endLine = [&] {
-    line += "\r\n";
-    out << line;
-    line.clear();
-    firstField = true;
-  };
-  const auto add = [&](std::string_view field) {
-    if (!firstField) line += ',';
-    firstField = false;
-    line += CsvField(field);
-  };
-  if (withFile) add("file");
-  for (const Column& column : kColumns)
-    add(column.name);
-  if (candidates != nullptr) {
-    for (const std::string_view name : {"candidate", "candidate_count", "candidates_cut"})
-      add(name);
+void ReferenceWriter::Add(std::string_view file, const TImageResolution& r,
+                          const std::vector<ImageCandidate>& candidates,
+                          const CandidateCuts& cuts) {
+  if (format_ == RecordFormat::kJson) {
+    AddJson(file, r, candidates, cuts);
+  } else {
+    AddCsv(file, r, candidates, cuts);
   }
-  endLine();
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    const FileReferences& file = files[f];
+}
+
+void ReferenceWriter::Finish() {
+  if (!json_) return;
+  json_->EndArray();
+  json_->Finish();
+  out_ << '\n';
+}
+
+void ReferenceWriter::AddJson(std::string_view file, const TImageResolution& r,
+                              const std::vector<ImageCandidate>& candidates,
+                              const CandidateCuts& cuts) {
+  JsonWriter& w = *json_;
+  w.BeginObject();
+  if (withFile_) w.Member("file", file);
+  for (const Column& column : kColumns) {
+    w.Key(column.name);
+    std::visit([&w](const auto& v) { w.Value(v); }, column.value(r));
+  }
+  if (withCandidates_) {
+    w.Key("candidates");
+    w.BeginArray();
+    for (const ImageCandidate& c : candidates) {
+      w.BeginObject();
+      w.Members("path", std::u16string_view(c.path), "place", PlaceName(c.place), "shared_parts",
+                c.sharedParts);
+      w.EndObject();
+    }
+    w.EndArray();
+    w.Key("candidates_cut");
+    w.BeginArray();
+    for (const std::string_view name : CutNames(cuts))
+      w.Value(name);
+    w.EndArray();
+  }
+  w.EndObject();
+}
+
+void ReferenceWriter::AddCsv(std::string_view file, const TImageResolution& r,
+                             const std::vector<ImageCandidate>& candidates,
+                             const CandidateCuts& cuts) {
+  if (withFile_) CsvCell(file);
+  for (const Column& column : kColumns) {
+    const Cell cell = column.value(r);
+    if (const std::string* text = std::get_if<std::string>(&cell)) {
+      CsvCell(*text);
+    } else if (const bool* flag = std::get_if<bool>(&cell)) {
+      CsvCell(*flag ? "true" : "false");
+    } else {
+      std::string number;
+      AppendNumber(number, std::get<double>(cell));
+      CsvCell(number);
+    }
+  }
+  if (withCandidates_) {
+    CsvCell(candidates.empty() ? std::string() : ToUtf8(candidates.front().path));
+    CsvCell(std::to_string(candidates.size()));
     std::string cut;
-    if (candidates != nullptr) {
-      for (const std::string_view name : CutNames((*candidates)[f].cuts))
-        cut += (cut.empty() ? "" : " ") + std::string(name);
-    }
-    for (std::size_t k = 0; k < file.references.size(); ++k) {
-      const TImageResolution& r = file.references[k];
-      if (withFile) add(file.file);
-      for (const Column& column : kColumns) {
-        const Cell cell = column.value(r);
-        if (const std::string* text = std::get_if<std::string>(&cell)) {
-          add(*text);
-        } else if (const bool* flag = std::get_if<bool>(&cell)) {
-          add(*flag ? "true" : "false");
-        } else {
-          std::string number;
-          AppendNumber(number, std::get<double>(cell));
-          add(number);
-        }
-      }
-      if (candidates != nullptr) {
-        const std::vector<ImageCandidate>& found = CandidatesOf((*candidates)[f], k);
-        add(found.empty() ? std::string() : ToUtf8(found.front().path));
-        add(std::to_string(found.size()));
-        add(cut);
-      }
-      endLine();
-    }
+    for (const std::string_view name : CutNames(cuts))
+      cut += (cut.empty() ? "" : " ") + std::string(name);
+    CsvCell(cut);
   }
+  EndCsvLine();
+}
+
+void ReferenceWriter::CsvCell(std::string_view field) {
+  if (!firstCell_) line_ += ',';
+  firstCell_ = false;
+  line_ += CsvField(field);
+}
+
+void ReferenceWriter::EndCsvLine() {
+  line_ += "\r\n";
+  out_ << line_;
+  line_.clear();
+  firstCell_ = true;
 }
 
 }  // namespace vesk::cli
