@@ -1,25 +1,21 @@
 // `vesk-cli list` on a selection of nothing but image references against `vesk-cli dump` of the
-// same file (read, extents, the container as JSON); the target is a list at most 3 times the dump.
-// The counter result_bytes_per_reference is what each listed reference holds.
+// same file (read, extents, the container as JSON), each command as a whole with its output
+// thrown away: the target is a list at most 3 times the dump. (Memory, whose target is at most
+// 1.5 times the dump's, which holds the loaded records, is measured on the programs: most of the
+// records lie in blocks mapped from the system, not in what operator new counts.)
 
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "app/cli/container_json.h"
-#include "app/cli/terminal_text.h"
-#include "app/image_search.h"
-#include "app/preview.h"
+#include "app/cli/commands.h"
 #include "bench_ratio.h"
-#include "platform/clock.h"
-#include "render/extents.h"
-#include "search/image_list.h"
-#include "search/search_hits.h"
 
 namespace {
 
@@ -73,43 +69,25 @@ class NullBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-void BM_DumpReferences(benchmark::State& state) {
-  const fs::path file = FileOf(static_cast<int>(state.range(0))).File();
+// Runs a vesk-cli command on the file of state.range(0) references, its output and messages
+// thrown away.
+void RunCommand(benchmark::State& state, int (*command)(const vesk::cli::Args&)) {
+  const vesk::cli::Args args = {FileOf(static_cast<int>(state.range(0))).File().string()};
   NullBuffer buffer;
-  std::ostream out(&buffer);
+  std::streambuf* const out = std::cout.rdbuf(&buffer);
+  std::streambuf* const err = std::cerr.rdbuf(&buffer);
   for (auto _ : state) {
-    vesk::TJGdata jg;
-    jg.ReadTempFile(file);
-    vesk::TExtents extents;
-    vesk::GetMinMaxZahyo(jg, extents);
-    vesk::cli::WriteContainerJson(out, jg, extents);
+    if (command(args) != 0) state.SkipWithError("the command failed");
   }
+  std::cout.rdbuf(out);
+  std::cerr.rdbuf(err);
 }
 
+void BM_DumpReferences(benchmark::State& state) {
+  RunCommand(state, vesk::cli::RunDump);
+}
 void BM_ListReferences(benchmark::State& state) {
-  const fs::path file = FileOf(static_cast<int>(state.range(0))).File();
-  NullBuffer buffer;
-  std::ostream out(&buffer);
-  vesk::SystemClock clock;
-  double bytes = 0;
-  for (auto _ : state) {
-    vesk::TPreview preview(clock);
-    vesk::TJGdata& jg = preview.JG;
-    jg.ReadTempFile(file);
-    const vesk::ImageSearchResult result = vesk::SearchImageReferences(
-        preview, [&jg] { jg.b_out1 = vesk::CountKeywordTexts(jg); }, vesk::DrawingLabel(jg),
-        u"C:\\jww\\Jw_win.exe");
-    for (const std::u16string& line : result.Lines())
-      out << vesk::cli::TerminalText(line) << '\n';
-    bytes = 0;
-    for (const vesk::ListedReference& r : result.references) {
-      bytes += sizeof r + (r.resolution.name.capacity() + r.resolution.testedPath.capacity() +
-                           r.resolution.hostPath.capacity()) *
-                              sizeof(char16_t);
-    }
-    bytes /= static_cast<double>(result.references.size());
-  }
-  state.counters["result_bytes_per_reference"] = bytes;
+  RunCommand(state, vesk::cli::RunList);
 }
 
 BENCHMARK(BM_DumpReferences)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
