@@ -23,9 +23,9 @@ struct FolderEntry {
   std::int64_t modified = 0;  // last write, in 100-ns ticks since 1601-01-01 UTC
 };
 
-// While one lives on this thread, names matched case-insensitively read each folder's listing
-// only once: one search resolves many names in the same folders. The listings are those of the
-// first look. A cache made while another lives adds nothing.
+// While one lives on this thread, names matched case-insensitively and HostKindOf read each
+// folder's listing only once: one search resolves and tests many names in the same folders. The
+// listings are those of the first look. A cache made while another lives adds nothing.
 class FolderListingCache {
  public:
   FolderListingCache();
@@ -58,6 +58,11 @@ std::filesystem::path HostFileName(const std::u16string& path);
 // host folder `folder`, each name matched as Windows would.
 std::filesystem::path HostFileBeside(const std::filesystem::path& folder,
                                      std::u16string_view relative);
+
+// What a host path names, links followed: nothing, a folder, or a file (anything else that is
+// there).
+enum class HostKind { kNone, kFolder, kFile };
+HostKind HostKindOf(const std::filesystem::path& host);
 
 // A host file name as text to show; names that are not valid in the host's encoding keep a
 // replacement character where they cannot be read.

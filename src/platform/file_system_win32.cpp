@@ -44,6 +44,14 @@ std::filesystem::path HostFileBeside(const std::filesystem::path& folder,
   return (folder / std::wstring(relative.begin(), relative.end())).lexically_normal();
 }
 
+HostKind HostKindOf(const std::filesystem::path& host) {
+  if (host.empty()) return HostKind::kNone;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(host, ec);
+  if (!std::filesystem::exists(status)) return HostKind::kNone;
+  return std::filesystem::is_directory(status) ? HostKind::kFolder : HostKind::kFile;
+}
+
 std::u16string HostPathText(const std::filesystem::path& path) {
   return path.u16string();
 }

@@ -52,18 +52,34 @@ std::vector<std::u16string_view> Components(std::u16string_view rest, int* above
   return names;
 }
 
-// A folder's entries by folded name; of several entries with one folded name, the first in byte
-// order, so that the choice does not depend on the order of the directory.
-using FoldedListing = std::unordered_map<std::u16string, std::string>;
+// A folder's entries: by folded name, of several entries with one folded name the first in byte
+// order, so that the choice does not depend on the order of the directory; and by their own name,
+// with what each names once links are followed.
+struct FolderListing {
+  bool read = false;  // false when the folder could not be listed: nothing is known from it
+  std::unordered_map<std::u16string, std::string> folded;
+  std::unordered_map<std::string, HostKind> exact;
+};
 
-FoldedListing ListFolded(const std::string& folder) {
-  FoldedListing listing;
+HostKind EntryOf(const fs::directory_entry& entry) {
+  // The type comes with the listing; only a link is followed, by a look of its own.
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  if (entry.is_directory(ec)) return HostKind::kFolder;
+  return entry.exists(ec) ? HostKind::kFile : HostKind::kNone;
+}
+
+FolderListing ListFolder(const std::string& folder) {
+  FolderListing listing;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  listing.read = !ec;
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().native();
-    auto [entry, added] = listing.try_emplace(Folded(FromUtf8(name)), name);
+    listing.exact.emplace(name, EntryOf(*it));
+    auto [entry, added] = listing.folded.try_emplace(Folded(FromUtf8(name)), name);
     if (!added && name < entry->second) entry->second = std::move(name);
   }
+  if (ec) listing.read = false;
   return listing;
 }
 
@@ -71,29 +87,43 @@ FoldedListing ListFolded(const std::string& folder) {
 
 // The listings read while a cache lives, by folder.
 struct FolderListingCache::Listings {
-  std::unordered_map<std::string, FoldedListing> folders;
+  std::unordered_map<std::string, FolderListing> folders;
 };
 
 namespace {
 
 thread_local FolderListingCache::Listings* activeListings = nullptr;
 
+// The listing of folder that the living cache holds, read now when it holds none yet; null without
+// a cache.
+const FolderListing* CachedListing(const std::string& folder) {
+  if (activeListings == nullptr) return nullptr;
+  auto cached = activeListings->folders.find(folder);
+  if (cached == activeListings->folders.end())
+    cached = activeListings->folders.emplace(folder, ListFolder(folder)).first;
+  return &cached->second;
+}
+
 // The name of the entry of folder that equals name case-insensitively.
 std::optional<std::string> FindFolded(const std::string& folder, std::u16string_view name) {
-  FoldedListing uncached;
-  const FoldedListing* listing = &uncached;
-  if (activeListings == nullptr) {
-    uncached = ListFolded(folder);
-  } else {
-    auto cached = activeListings->folders.find(folder);
-    if (cached == activeListings->folders.end()) {
-      cached = activeListings->folders.emplace(folder, ListFolded(folder)).first;
-    }
-    listing = &cached->second;
+  FolderListing uncached;
+  const FolderListing* listing = CachedListing(folder);
+  if (listing == nullptr) {
+    uncached = ListFolder(folder);
+    listing = &uncached;
   }
-  const auto found = listing->find(Folded(name));
-  if (found == listing->end()) return std::nullopt;
+  const auto found = listing->folded.find(Folded(name));
+  if (found == listing->folded.end()) return std::nullopt;
   return found->second;
+}
+
+// Whether folder holds an entry of exactly that name: from the cache's listing where it has one,
+// else by a look at the entry itself.
+bool HoldsExactly(const std::string& folder, const std::string& path, const std::string& name) {
+  if (const FolderListing* listing = CachedListing(folder); listing != nullptr && listing->read)
+    return listing->exact.contains(name);
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
 }
 
 // The host file for `names` below the host folder `current`, each matched as Windows
@@ -109,9 +139,9 @@ fs::path MapBelow(const fs::path& current, const std::vector<std::u16string_view
   for (const std::u16string_view name : names) {
     const std::string written = ToUtf8(name);
     const std::size_t folderEnd = host.size();
+    const std::string folder = host;
     append(written);
-    std::error_code ec;
-    if (!folderExists || fs::exists(fs::symlink_status(host, ec))) continue;
+    if (!folderExists || HoldsExactly(folder, host, written)) continue;
     host.resize(folderEnd);
     const std::optional<std::string> match = FindFolded(host, name);
     folderExists = match.has_value();
@@ -176,6 +206,21 @@ fs::path MapRelativeWindowsPath(const fs::path& folder, std::u16string_view rela
   for (; above > 0 && base.has_relative_path(); --above)
     base = base.parent_path();
   return MapBelow(base, names);
+}
+
+HostKind HostKindOf(const fs::path& host) {
+  if (host.empty()) return HostKind::kNone;
+  if (host.has_filename()) {
+    const FolderListing* listing = CachedListing(host.parent_path().native());
+    if (listing != nullptr && listing->read) {
+      const auto found = listing->exact.find(host.filename().native());
+      return found == listing->exact.end() ? HostKind::kNone : found->second;
+    }
+  }
+  std::error_code ec;
+  const fs::file_status status = fs::status(host, ec);
+  if (!fs::exists(status)) return HostKind::kNone;
+  return fs::is_directory(status) ? HostKind::kFolder : HostKind::kFile;
 }
 
 std::optional<std::u16string> UnmapHostPath(const fs::path& host, const fs::path& prefix) {

@@ -162,16 +162,14 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
 
   if (host.empty()) host = HostFileName(r.testedPath);
   r.hostPath = HostPathText(host);
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(host, error);
-  if (!host.empty() && std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+  if (HostKindOf(host) == HostKind::kFile) {
     r.mark = network ? u"○※" : u"○";
     return r;
   }
   r.mark = network ? u"×※" : u"×";
   if (r.kind == RefKind::kPacked && pack.unusable != MissingReason::kNone) {
     r.reason = pack.unusable;
-  } else if (host.empty() || !std::filesystem::is_directory(host.parent_path(), error)) {
+  } else if (host.empty() || HostKindOf(host.parent_path()) != HostKind::kFolder) {
     r.reason = MissingReason::kFolderNotFound;
   } else {
     r.reason = MissingReason::kFileNotFound;
