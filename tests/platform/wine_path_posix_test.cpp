@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "support/wine_test_prefix.h"
@@ -107,6 +108,30 @@ TEST_F(WinePathTest, FolderListingsAreReadOnceWhileACacheLives) {
     EXPECT_EQ(Existing(u"C:\\img\\B.jpg"), Canonical(late));
   }
   EXPECT_EQ(Existing(u"C:\\img\\b.JPG"), Canonical(prefix_.DriveC() / "img" / "B.jpg"));
+}
+
+// What a host path names, links followed, is the same whether the file system is asked or the
+// listings of a living cache answer.
+TEST_F(WinePathTest, HostKindsAreTheSameWithAndWithoutACache) {
+  const fs::path k = prefix_.DriveC() / "k";
+  prefix_.Write("drive_c/k/a.jpg");
+  prefix_.MakeFolder("drive_c/k/sub.jpg");
+  fs::create_symlink("a.jpg", k / "link.jpg");
+  fs::create_symlink("gone.jpg", k / "dangling.jpg");
+  fs::create_directory_symlink("sub.jpg", k / "folder link");
+  const std::pair<fs::path, HostKind> cases[] = {
+      {k / "a.jpg", HostKind::kFile},          {k / "sub.jpg", HostKind::kFolder},
+      {k / "link.jpg", HostKind::kFile},       {k / "dangling.jpg", HostKind::kNone},
+      {k / "folder link", HostKind::kFolder},  {k / "A.jpg", HostKind::kNone},
+      {k / "none" / "a.jpg", HostKind::kNone}, {k, HostKind::kFolder},
+      {fs::path(), HostKind::kNone},
+  };
+  for (const bool cached : {false, true}) {
+    std::optional<FolderListingCache> cache;
+    if (cached) cache.emplace();
+    for (const auto& [path, kind] : cases)
+      EXPECT_EQ(HostKindOf(path), kind) << path << (cached ? " with a cache" : "");
+  }
 }
 
 TEST(WinePrefix, ComesFromWineprefixElseHome) {
