@@ -3,7 +3,8 @@
 # its caption and the picture, which is pixel for pixel what vesk-cli.exe renders at the paint
 # area's size; Alt+S rings the references; a middle drag moves the picture by the drag; a wheel
 # notch zooms in at the cursor; a double click on a list line centres that reference's ring;
-# Enter presses ＯＫ and Vesk.dat is written beside the program. Screenshots stay in WORK.
+# resizing the window redraws the picture over the new area around the same centre; Enter
+# presses ＯＫ and Vesk.dat is written beside the program. Screenshots stay in WORK.
 #
 # Usage: xvfb_window.sh WINE_RUN PREFIX VESK_EXE CLI_EXE EXAMPLE WORK
 # Exit status 77 (skipped) when the X tools are not installed.
@@ -151,6 +152,49 @@ if [ "${1:-}" = --inside ]; then
   dx=$((x3 + w3 / 2 - 20)) dy=$((y3 + h3 / 2 - 20))
   [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
     fail "the ring the double click centred is ($dx, $dy) pixels off the middle"
+
+  # Resizing the window keeps the view's centre and scale: once the resizing has rested, the
+  # picture is drawn anew over the whole new paint area (its aqua frame, the outermost aqua
+  # pixels, lies along the new area's edges as in the first picture, one pixel inside at the right
+  # and the bottom; no frame line is left at the old right edge) and the centred ring lies in its
+  # middle again, so that what is seen is what is picked. Enlarged first, then back to the first
+  # size, which ＯＫ then stores.
+  aqua() {
+    convert "$1" -crop "$2" +repage -fill black +opaque 'rgb(0,255,255)' -fill white \
+      -opaque 'rgb(0,255,255)' -format "$3" info:
+  }
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  for size in "760 620 enlarged" "$WIDTH $HEIGHT restored"; do
+    read -r want_w want_h name <<<"$size"
+    old_pw=$pw
+    xdotool windowsize "$id" "$want_w" "$want_h"
+    for _ in $(seq 20); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$WIDTH $HEIGHT" = "$want_w $want_h" ] && break
+      sleep 0.5
+    done
+    [ "$WIDTH $HEIGHT" = "$want_w $want_h" ] || fail "$name: the window is ${WIDTH}x$HEIGHT"
+    pw=$((WIDTH - 185 - 3)) ph=$((HEIGHT - 41 - 16))
+    frame="$((pw - 1))x$((ph - 1))+0+0"
+    framed() { [ "$(aqua "$1" "${WIDTH}x$ph+$left+$top" '%@')" = "$frame" ]; }
+    shoot_until "$work/$name.png" framed "$work/$name.png" ||
+      fail "$name: the frame is $(aqua "$work/$name.png" "${WIDTH}x$ph+$left+$top" '%@'), not $frame"
+    sleep 1
+    import -window root "$work/$name.png"
+    framed "$work/$name.png" || fail "$name: the frame moved after the redraw"
+    # Grid lines cross the frame: a frame line is most, not all, of its column aqua.
+    column() { aqua "$work/$name.png" "1x$ph+$((left + $1 - 2))+$top" '%[fx:round(mean*h)]'; }
+    [ "$(column "$pw")" -ge $((ph * 3 / 4)) ] || fail "$name: no frame line along the right edge"
+    if [ "$old_pw" -lt "$pw" ]; then
+      [ "$(column "$old_pw")" -lt $((ph / 2)) ] || fail "$name: the old frame is left inside the picture"
+    fi
+    middle="40x40+$((left + pw / 2 - 20))+$((top + ph / 2 - 20))"
+    [ "$(red "$work/$name.png" "$middle")" -gt 30 ] || fail "$name: no ring in the middle"
+    read -r w4 h4 x4 y4 <<<"$(redbox "$work/$name.png" "$middle")"
+    dx=$((x4 + w4 / 2 - 20)) dy=$((y4 + h4 / 2 - 20))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+      fail "$name: the centred ring is ($dx, $dy) pixels off the middle"
+  done
 
   xdotool key Return
   for _ in $(seq 100); do
