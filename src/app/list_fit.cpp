@@ -97,4 +97,20 @@ std::vector<TShownLine> FitListLines(const std::vector<std::u16string>& lines,
   return shown;
 }
 
+std::vector<std::u16string> WrapToWidth(std::u16string_view text, int width,
+                                        const TextWidth& measure) {
+  std::vector<std::u16string> lines;
+  do {
+    // The longest head that fits, and at least one whole character.
+    std::size_t count = text.size();
+    while (count > 1 && measure(Head(text, count)) > width)
+      --count;
+    std::u16string_view line = Head(text, count);
+    if (line.empty()) line = text.substr(0, std::min<std::size_t>(2, text.size()));
+    lines.emplace_back(line);
+    text.remove_prefix(line.size());
+  } while (!text.empty());
+  return lines;
+}
+
 }  // namespace vesk

@@ -36,4 +36,10 @@ std::vector<TShownLine> FitListLines(const std::vector<std::u16string>& lines,
                                      const std::vector<std::u16string>& tips, int width,
                                      const TextWidth& measure);
 
+// A strip label's text broken into the lines it needs in `width` pixels: each line takes as many
+// characters as fit, and at least one (the note is Japanese, which breaks between any two
+// characters); surrogate pairs are never split. An empty text is one empty line.
+std::vector<std::u16string> WrapToWidth(std::u16string_view text, int width,
+                                        const TextWidth& measure);
+
 }  // namespace vesk

@@ -84,5 +84,27 @@ TEST(FitListHeader, TheNoteGivesWayFirstAndTheCountNever) {
   EXPECT_EQ(shown[2].tip, line);
 }
 
+// The block note breaks between characters into as many lines as its strip needs.
+TEST(WrapToWidth, BreaksBetweenCharactersIntoTheLinesNeeded) {
+  const std::u16string note = u"ブロック内の画像参照は検索されません";
+  const struct {
+    std::u16string text;
+    int chars;  // the width in characters
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {note, 18, {note}},
+      {note, 100, {note}},
+      {note, 10, {u"ブロック内の画像参照", u"は検索されません"}},
+      {note, 6, {u"ブロック内の", u"画像参照は検", u"索されません"}},
+      // Narrower than one character: one character a line all the same.
+      {u"ab", 0, {u"a", u"b"}},
+      // A surrogate pair stays whole, even on a line too narrow for it.
+      {u"a𠮟b", 2, {u"a", u"𠮟", u"b"}},
+      {u"", 5, {u""}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WrapToWidth(c.text, c.chars * 7, Measure), c.lines) << c.chars;
+}
+
 }  // namespace
 }  // namespace vesk

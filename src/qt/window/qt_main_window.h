@@ -63,6 +63,8 @@ class QtMainWindow final : public QWidget, public WindowControls {
   QPoint DevicePixel(QPointF position) const;
   // The result list's lines, shortened to the list's width, with their tooltips.
   void ShowListLines();
+  // The note below the help text, broken into the lines the panel's width needs.
+  void ShowStripNote();
 
   TMainWindow model_;
   PaintBox* paintBox_ = nullptr;
@@ -78,6 +80,7 @@ class QtMainWindow final : public QWidget, public WindowControls {
   QPushButton* button1_ = nullptr;
   QPushButton* button3_ = nullptr;
   QLabel* labels_[6] = {};
+  std::u16string stripNote_;  // LabelN's text as the model gave it
   std::optional<QSize> outerSize_;
 };
 
