@@ -330,8 +330,14 @@ TEST_F(Window, MissingLinesTipAndMenuShowTheCandidates) {
             QStringLiteral("　→ 候補: C:\\jww\\sample\\old\\images\\plan.bmp"));
 
   QGuiApplication::clipboard()->clear();
-  list->setCurrentRow(2);
   auto* copyPath = Find<QAction>("CopyCandidatePath");
+  // The candidate's entries are offered on the missing line and its candidate line only.
+  for (const int row : {0, 1, 2, 3, 4}) {
+    list->setCurrentRow(row);
+    EXPECT_EQ(copyPath->isEnabled(), row == 2 || row == 3) << row;
+    EXPECT_EQ(Find<QAction>("OpenCandidateFolder")->isEnabled(), row == 2 || row == 3) << row;
+  }
+  list->setCurrentRow(2);
   EXPECT_EQ(copyPath->text(), QStringLiteral("候補のパスをコピー"));
   EXPECT_EQ(Find<QAction>("OpenCandidateFolder")->text(), QStringLiteral("候補のフォルダを開く"));
   copyPath->trigger();

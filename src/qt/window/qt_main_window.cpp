@@ -154,16 +154,19 @@ void QtMainWindow::BuildControls() {
   listBox1_->setContextMenuPolicy(Qt::ActionsContextMenu);
   listBox1_->addAction(copyList);
   // The candidate of the line under the menu: its folder opened, or its path copied.
-  auto* openFolder = new QAction(QStringLiteral("候補のフォルダを開く"), listBox1_);
-  openFolder->setObjectName("OpenCandidateFolder");
-  connect(openFolder, &QAction::triggered, this,
+  // They are greyed on a line without a candidate.
+  openFolder_ = new QAction(ToQString(form::kOpenCandidateFolderCaption), listBox1_);
+  openFolder_->setObjectName("OpenCandidateFolder");
+  connect(openFolder_, &QAction::triggered, this,
           [this] { model_.OpenCandidateFolder(listBox1_->currentRow()); });
-  listBox1_->addAction(openFolder);
-  auto* copyPath = new QAction(QStringLiteral("候補のパスをコピー"), listBox1_);
-  copyPath->setObjectName("CopyCandidatePath");
-  connect(copyPath, &QAction::triggered, this,
+  listBox1_->addAction(openFolder_);
+  copyPath_ = new QAction(ToQString(form::kCopyCandidatePathCaption), listBox1_);
+  copyPath_->setObjectName("CopyCandidatePath");
+  connect(copyPath_, &QAction::triggered, this,
           [this] { model_.CopyCandidatePath(listBox1_->currentRow()); });
-  listBox1_->addAction(copyPath);
+  listBox1_->addAction(copyPath_);
+  connect(listBox1_, &QListWidget::currentRowChanged, this, [this] { OfferCandidateActions(); });
+  OfferCandidateActions();
   panel4Layout->addWidget(panel5);
   panel4Layout->addWidget(listBox1_);
   auto* memo1 = new QPlainTextEdit(splitter2_);
@@ -304,6 +307,13 @@ void QtMainWindow::SetList(const std::vector<std::u16string>& lines,
   for (std::size_t k = 0; k < lines.size(); ++k)
     new QListWidgetItem(listBox1_);
   ShowListLines();
+  OfferCandidateActions();
+}
+
+void QtMainWindow::OfferCandidateActions() {
+  const bool offered = model_.HasCandidate(listBox1_->currentRow());
+  openFolder_->setEnabled(offered);
+  copyPath_->setEnabled(offered);
 }
 
 void QtMainWindow::ShowListLines() {

@@ -10,6 +10,7 @@
 #include "app/window_controls.h"
 #include "qt/window/paint_box.h"
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -65,6 +66,8 @@ class QtMainWindow final : public QWidget, public WindowControls {
   void ShowListLines();
   // The note below the help text, broken into the lines the panel's width needs.
   void ShowStripNote();
+  // The candidate entries of the list's menu, offered only on a line with a candidate.
+  void OfferCandidateActions();
 
   TMainWindow model_;
   PaintBox* paintBox_ = nullptr;
@@ -75,6 +78,8 @@ class QtMainWindow final : public QWidget, public WindowControls {
   QSplitter* splitter1_ = nullptr;
   QSplitter* splitter2_ = nullptr;
   QListWidget* listBox1_ = nullptr;
+  QAction* openFolder_ = nullptr;
+  QAction* copyPath_ = nullptr;
   std::vector<std::u16string> listLines_;  // the result list as the model gave it
   std::vector<std::u16string> listTips_;
   QPushButton* button1_ = nullptr;
