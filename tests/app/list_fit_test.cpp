@@ -35,6 +35,8 @@ TEST(FitListLine, ShortensTheNameInItsMiddleAndNeverTheMark) {
       {u"ab\U00020B9Fcd\U00020B9Fef　○", 9, u"ab…\U00020B9Fef　○"},
       // A line without a mark: its middle gives way.
       {u"画像参照文字数：12345", 9, u"画像参照…2345"},
+      // A candidate line, indented by U+3000: the middle of its path.
+      {u"　→ 候補: C:\\w\\old\\img\\a.jpg", 17, u"　→ 候補: C…mg\\a.jpg"},
   };
   for (const auto& c : cases) {
     const TShownLine shown = FitListLine(c.line, u"確認したパス：X", c.chars * 7, Measure);

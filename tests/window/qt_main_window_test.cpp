@@ -326,8 +326,11 @@ TEST_F(Window, MissingLinesTipAndMenuShowTheCandidates) {
   EXPECT_EQ(list->item(2)->text(), QStringLiteral("images\\plan.bmp　×"));
   EXPECT_TRUE(list->item(2)->toolTip().endsWith(
       QStringLiteral("\n候補：\nC:\\jww\\sample\\old\\images\\plan.bmp")));
-  EXPECT_EQ(list->item(3)->text(),
-            QStringLiteral("　→ 候補: C:\\jww\\sample\\old\\images\\plan.bmp"));
+  // The candidate line gives way in its path's middle, keeping the file name in view.
+  EXPECT_EQ(FullListLines()[3], QStringLiteral("　→ 候補: C:\\jww\\sample\\old\\images\\plan.bmp"));
+  EXPECT_TRUE(list->item(3)->text().contains(u'…') &&
+              list->item(3)->text().endsWith(QStringLiteral("plan.bmp")))
+      << list->item(3)->text().toStdString();
 
   QGuiApplication::clipboard()->clear();
   auto* copyPath = Find<QAction>("CopyCandidatePath");
