@@ -53,28 +53,42 @@ expect_status "render under a file-size limit" 2 bash -c "ulimit -f 8; exec \"\$
 ls | grep -q 'tmp-' && fail "a failed write left a temporary file: $(ls)"
 grep -q 'cannot write the' err.txt || fail "a failed write is not reported: $(cat err.txt)"
 
+# A picture larger than 8192x8192 pixels in all is refused before the drawing is even read: a
+# message and status 2, the previous picture kept, no temporary file.
+echo previous >big.png
+expect_status "render --size over the limit" 2 "$cli" render missing.txt --size 16384x16384 -o big.png
+grep -q "at most 67108864 pixels in all (8192x8192), not '16384x16384'" err.txt ||
+  fail "a picture over the limit is not refused as such: $(cat err.txt)"
+[ "$(cat big.png)" = previous ] || fail "a refused size destroyed the previous picture"
+ls | grep -q 'tmp-' && fail "a refused size left a temporary file: $(ls)"
+rm big.png
+
 # A picture too large for the memory there is: a message and status 2, no picture, no crash.
 # (AddressSanitizer reserves far more address space than any limit leaves: not under it.)
 if ! grep -q __asan_init "$cli"; then
-  expect_status "render without memory for the picture" 2 bash -c "ulimit -v 800000; exec \"\$0\" \"\$@\"" \
-    "$cli" render in.txt --size 16384x16384 -o big.png
-  grep -q 'not enough memory for a picture of 16384x16384' err.txt ||
+  expect_status "render without memory for the picture" 2 bash -c "ulimit -v 200000; exec \"\$0\" \"\$@\"" \
+    "$cli" render in.txt --size 8192x8192 -o big.png
+  grep -q 'not enough memory for a picture of 8192x8192' err.txt ||
     fail "a picture without memory is not reported: $(cat err.txt)"
   [ -e big.png ] && fail "a picture without memory was written"
 fi
 
-# A render ended by SIGINT or SIGTERM while it draws leaves no temporary file. (A shell starts
-# background commands with SIGINT ignored: the render gets it back as it would in a terminal.)
+# A long render tells its progress on standard error, and one ended by SIGINT or SIGTERM leaves no
+# temporary file. (A shell starts background commands with SIGINT ignored: the render gets it back
+# as it would in a terminal.)
 for sig in INT TERM; do
   rm -f big.png
   python3 -c 'import os, signal, sys; signal.signal(signal.SIGINT, signal.SIG_DFL); os.execvp(sys.argv[1], sys.argv[1:])' \
-    "$cli" render in.txt --size 12000x12000 --search -o big.png 2>/dev/null &
+    "$cli" render in.txt --size 8192x8192 --search -o big.png 2>progress.txt &
   pid=$!
   for _ in $(seq 1 300); do
-    compgen -G 'big.png.tmp-*' >/dev/null && break
+    compgen -G 'big.png.tmp-*' >/dev/null && grep -q '^vesk-cli: render: [a-z ]*, [0-9]* s$' progress.txt &&
+      break
     sleep 0.1
   done
   compgen -G 'big.png.tmp-*' >/dev/null || fail "SIG$sig: the render made no temporary file to test with"
+  grep -q '^vesk-cli: render: [a-z ]*, [0-9]* s$' progress.txt ||
+    fail "SIG$sig: a long render told no progress: $(cat progress.txt)"
   kill -"$sig" "$pid"
   wait "$pid"
   compgen -G 'big.png.tmp-*' >/dev/null && fail "SIG$sig left a temporary file: $(ls)"
@@ -126,8 +140,10 @@ expect_status "list > /dev/full" 2 bash -c "exec \"\$0\" \"\$@\" >/dev/full" "$c
 grep -q 'cannot write standard output' err.txt || fail "a full standard output is not reported"
 expect_status "render without XDG_RUNTIME_DIR" 0 "$cli" render in.txt -o o.png
 grep -q XDG_RUNTIME_DIR err.txt && fail "render warns about XDG_RUNTIME_DIR"
+[ -s err.txt ] && fail "a short render wrote to standard error: $(cat err.txt)"
 expect_status "render --help" 0 "$cli" render --help
-grep -q 16384 out.bin && grep -q 800x600 out.bin && grep -q -- --trace out.bin ||
+grep -q 16384 out.bin && grep -q 8192x8192 out.bin && grep -q 800x600 out.bin &&
+  grep -q -- --trace out.bin ||
   fail "render --help misses the size limits or --trace"
 expect_status "--version" 0 "$cli" --version
 grep -q '^vesk-cli [0-9]' out.bin || fail "--version prints no version"

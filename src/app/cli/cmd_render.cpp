@@ -9,6 +9,7 @@
 #include "app/cli/input.h"
 #include "app/cli/render_target.h"
 #include "app/image_search.h"
+#include "app/long_render.h"
 #include "app/preview.h"
 #include "graphics/recording_canvas.h"
 #include "platform/atomic_file.h"
@@ -27,7 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRenderUsage = "[FILE] -o OUT.png [--size WxH] [--search] [--trace OUT.txt]";
-constexpr int kMaxSide = 16384;
 
 struct RenderOptions {
   std::optional<std::string> file;
@@ -39,6 +39,7 @@ struct RenderOptions {
   bool search = false;
 };
 
+// Reads WIDTHxHEIGHT; RenderSizeAllowed says whether the picture may be that large.
 bool ParseSize(const std::string& text, int& w, int& h) {
   const std::size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -51,7 +52,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   } catch (const std::exception&) {
     return false;
   }
-  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+  return true;
 }
 
 // The picture format that the output's extension names: PNG also for standard output and a name
@@ -85,9 +86,11 @@ bool ParseOptions(const Args& args, RenderOptions& o) {
         o.out = v;
       } else if (a == "--trace") {
         o.trace = v;
-      } else if (!ParseSize(v, o.width, o.height)) {
-        return UsageError("--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxSide) +
-                          ", not '" + v + "'");
+      } else if (!ParseSize(v, o.width, o.height) || !RenderSizeAllowed(o.width, o.height)) {
+        return UsageError("--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxRenderSide) +
+                          " and at most " + std::to_string(kMaxRenderPixels) + " pixels in all (" +
+                          std::to_string(kMaxRenderSquare) + "x" +
+                          std::to_string(kMaxRenderSquare) + "), not '" + v + "'");
       }
     } else if (a == "--search") {
       o.search = true;
@@ -161,6 +164,9 @@ int RunRender(const Args& args) {
   if (!OutputsAllowed(o, input)) return kExitFailure;
 
   SystemClock clock;
+  RenderProgress progress(
+      clock, [](const std::string& line) { std::cerr << "vesk-cli: render: " << line << '\n'; });
+  const ProgressTicker ticker(progress);
   TPreview preview(clock);
   if (!LoadExchangeFile(input, preview.JG, &preview.Drawing)) return kExitFailure;
 
@@ -172,12 +178,14 @@ int RunRender(const Args& args) {
     if (!trace->is_open()) return CannotWrite("trace", o.trace);
   }
 
+  progress.Enter(RenderStep::kPreparing);
   const std::unique_ptr<RenderTarget> surface = MakeRenderTarget(o.width, o.height);
   if (!surface) {
     std::cerr << "vesk-cli: render: not enough memory for a picture of " << o.width << "x"
               << o.height << " pixels\n";
     return kExitFailure;
   }
+  progress.Enter(RenderStep::kDrawing);
   const TSettings settings = OpenDatFile(ExecutableFolder() / "vesk.dat");
   preview.FirstShow(settings, o.width, o.height);
 
@@ -197,10 +205,12 @@ int RunRender(const Args& args) {
   }
   if (trace && !trace->Commit()) return CannotWrite("trace", o.trace);
 
+  progress.Enter(RenderStep::kWriting);
   std::string bytes;
   if (!surface->Encode(o.format, bytes)) return CannotWrite("picture", o.out);
   picture.stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!picture.Commit()) return CannotWrite("picture", o.out);
+  progress.Finish();
   return kExitOk;
 }
 

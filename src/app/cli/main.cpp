@@ -42,9 +42,11 @@ constexpr Command kCommands[] = {
      "the preview as the window first shows it, as a PNG picture",
      "  -o OUT            the picture: PNG, or JPEG or BMP when OUT ends in .jpg or .bmp;\n"
      "                    - writes a PNG to standard output\n"
-     "  --size WxH        the paint area in pixels, 800x600 by default, each side at most 16384\n"
+     "  --size WxH        the paint area in pixels, 800x600 by default; each side at most 16384,\n"
+     "                    at most 8192x8192 pixels in all\n"
      "  --search          as after the search button: the image references ringed in red\n"
-     "  --trace OUT       also writes every drawing operation as a line of text\n",
+     "  --trace OUT       also writes every drawing operation as a line of text\n"
+     "A render that takes longer than a second tells its progress on standard error.\n",
      RunRender},
     {"dump", "[FILE]", "the loaded drawing container as JSON", "", RunDump},
     {"host-path", "WINDOWS_PATH", "the host file that a Windows path names in the Wine prefix", "",
