@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/container_json.h"
@@ -173,14 +174,10 @@ std::size_t ListBytes(const EntArray<T>& list, int count) {
 }
 
 std::size_t RecordBytes(const TJGdata& jg) {
-  std::size_t bytes = ListBytes(jg.EntNo, jg.EntN) + ListBytes(jg.EntLine, jg.EntLineN) +
-                      ListBytes(jg.EntCirc, jg.EntCircN) + ListBytes(jg.EntArc, jg.EntArcN) +
-                      ListBytes(jg.EntText, jg.EntTextN) + ListBytes(jg.EntPnt, jg.EntPntN) +
-                      ListBytes(jg.EntMark, jg.EntMarkN) + ListBytes(jg.EntDim, jg.EntDimN) +
-                      ListBytes(jg.EntBlk, jg.EntBlkN) + ListBytes(jg.EntSld2, jg.EntSld2N) +
-                      ListBytes(jg.EntSld3, jg.EntSld3N) + ListBytes(jg.EntSld4, jg.EntSld4N) +
-                      ListBytes(jg.EntSldC, jg.EntSldCN) + ListBytes(jg.EntSldE, jg.EntSldEN) +
-                      ListBytes(jg.EntSldO, jg.EntSldON) + ListBytes(jg.EntSldG, jg.EntSldGN);
+  std::size_t bytes = ListBytes(jg.EntNo, jg.EntN);
+  ForEachList(jg, [&](int, std::string_view, const auto& list, int count) {
+    bytes += ListBytes(list, count);
+  });
   for (int k = 0; k < jg.EntTextN; ++k)
     bytes += TextBytes(jg.EntText[k].fo) + TextBytes(jg.EntText[k].st);
   for (int k = 0; k < jg.EntDimN; ++k) {

@@ -177,7 +177,7 @@ void BM_IndexBuild(benchmark::State& state, DataSet set, int entities) {
   for (auto _ : state) {
     TDrawIndex index;
     index.Build(preview->JG, preview->GraAtt);
-    benchmark::DoNotOptimize(index.Line.Count());
+    benchmark::DoNotOptimize(index.Of(kKindLine).Count());
   }
   state.counters["index_bytes_per_entity"] =
       static_cast<double>(preview->Index.Bytes()) / std::max(preview->JG.EntN, 1);

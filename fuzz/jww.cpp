@@ -15,9 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error.what.empty() || error.offset > size || jg.EntN != 0) std::abort();
     return 0;
   }
-  const int kinds = jg.EntLineN + jg.EntCircN + jg.EntArcN + jg.EntTextN + jg.EntPntN +
-                    jg.EntMarkN + jg.EntDimN + jg.EntBlkN + jg.EntSld2N + jg.EntSld3N +
-                    jg.EntSld4N + jg.EntSldCN + jg.EntSldEN + jg.EntSldON + jg.EntSldGN;
-  if (kinds != jg.EntN || static_cast<std::size_t>(jg.EntN) != jg.EntNo.size()) std::abort();
+  if (vesk::ListedEntities(jg) != jg.EntN || static_cast<std::size_t>(jg.EntN) != jg.EntNo.size())
+    std::abort();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 #include "data/group_scale.h"
 #include "graphics/curve_hits.h"
@@ -158,44 +159,41 @@ bool GetElement2(const TJGdata& jg, double srx, double sry, double sra, int& etp
                  double& picx, double& picy) {
   Picker k(jg, srx, sry, sra);
   int found = -1;
-  auto search = [&](int kind, const auto& list, int n, auto hit) {
-    if (found >= 0) return;
-    found = FirstHit(list, n, hit);
-    if (found >= 0) etp = kind;
+  const auto hit = [&](auto kind, const auto& e) {
+    if constexpr (kind == kKindPoint || kind == kKindMark) {
+      return k.AnyPoint(e.att.LGrp, {e.px, e.py});
+    } else if constexpr (kind == kKindLine || kind == kKindSld2) {
+      return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2});
+    } else if constexpr (kind == kKindCircle) {
+      return k.Circle(e);
+    } else if constexpr (kind == kKindArc) {
+      return k.Arc(e);
+    } else if constexpr (kind == kKindText) {
+      return k.AnyPoint(e.att.LGrp, {e.x1, e.y1});
+    } else if constexpr (kind == kKindDim) {
+      return k.AnyPoint(e.lin.att.LGrp, {e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2}) ||
+             k.AnyPoint(e.txt.att.LGrp, {e.txt.x1, e.txt.y1});
+    } else if constexpr (kind == kKindSld3) {
+      return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
+    } else if constexpr (kind == kKindSld4) {
+      return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
+    } else if constexpr (kind == kKindSldC) {
+      return k.CurvedSolid(e);
+    } else if constexpr (kind == kKindSldE) {
+      return k.ArcStrip(e);
+    } else {
+      static_assert(kind == kKindSldO || kind == kKindSldG);
+      return k.Ring(e, kind == kKindSldG);
+    }
   };
-  search(kKindPoint, jg.EntPnt, jg.EntPntN, [&](const TJwwEntPnt& e) {
-    return k.AnyPoint(e.att.LGrp, {e.px, e.py});
-  });
-  search(kKindMark, jg.EntMark, jg.EntMarkN, [&](const TJwwEntMark& e) {
-    return k.AnyPoint(e.att.LGrp, {e.px, e.py});
-  });
-  search(kKindLine, jg.EntLine, jg.EntLineN, [&](const TJwwEntLine& e) {
-    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2});
-  });
-  search(kKindCircle, jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& e) { return k.Circle(e); });
-  search(kKindArc, jg.EntArc, jg.EntArcN, [&](const TJwwEntArc& e) { return k.Arc(e); });
-  search(kKindText, jg.EntText, jg.EntTextN, [&](const TJwwEntText& e) {
-    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1});
-  });
-  search(kKindDim, jg.EntDim, jg.EntDimN, [&](const TJwwEntDim& e) {
-    return k.AnyPoint(e.lin.att.LGrp, {e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2}) ||
-           k.AnyPoint(e.txt.att.LGrp, {e.txt.x1, e.txt.y1});
-  });
-  search(kKindSld2, jg.EntSld2, jg.EntSld2N, [&](const TJwwEntSld2& e) {
-    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2});
-  });
-  search(kKindSld3, jg.EntSld3, jg.EntSld3N, [&](const TJwwEntSld3& e) {
-    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
-  });
-  search(kKindSld4, jg.EntSld4, jg.EntSld4N, [&](const TJwwEntSld4& e) {
-    return k.AnyPoint(e.att.LGrp, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
-  });
-  search(kKindSldC, jg.EntSldC, jg.EntSldCN,
-         [&](const TJwwEntSldC& e) { return k.CurvedSolid(e); });
-  search(kKindSldE, jg.EntSldE, jg.EntSldEN, [&](const TJwwEntSldC& e) { return k.ArcStrip(e); });
-  search(kKindSldO, jg.EntSldO, jg.EntSldON,
-         [&](const TJwwEntSldD& e) { return k.Ring(e, false); });
-  search(kKindSldG, jg.EntSldG, jg.EntSldGN, [&](const TJwwEntSldD& e) { return k.Ring(e, true); });
+  // Blocks are never picked.
+  VisitLists<kKindPoint, kKindMark, kKindLine, kKindCircle, kKindArc, kKindText, kKindDim,
+             kKindSld2, kKindSld3, kKindSld4, kKindSldC, kKindSldE, kKindSldO, kKindSldG>(
+      jg, [&](auto kind, std::string_view, const auto& list, int n) {
+        if (found >= 0) return;
+        found = FirstHit(list, n, [&](const auto& e) { return hit(kind, e); });
+        if (found >= 0) etp = kind;
+      });
   if (found < 0) {
     etp = eno = 0;
     picx = picy = 0.0;

@@ -1,6 +1,7 @@
 #include "data/jgdata.h"
 
 #include <memory>
+#include <string_view>
 
 namespace vesk {
 
@@ -62,41 +63,22 @@ void TJGdata::DataInit() {
 
 void TJGdata::DataFree() {
   EntN = 0, EntNo = {};
-  EntLineN = 0, EntLine = {};
-  EntCircN = 0, EntCirc = {};
-  EntArcN = 0, EntArc = {};
-  EntTextN = 0, EntText = {};
-  EntPntN = 0, EntPnt = {};
-  EntMarkN = 0, EntMark = {};
-  EntDimN = 0, EntDim = {};
-  EntBlkN = 0, EntBlk = {};
-  EntSld2N = 0, EntSld2 = {};
-  EntSld3N = 0, EntSld3 = {};
-  EntSld4N = 0, EntSld4 = {};
-  EntSldCN = 0, EntSldC = {};
-  EntSldEN = 0, EntSldE = {};
-  EntSldON = 0, EntSldO = {};
-  EntSldGN = 0, EntSldG = {};
+  ForEachList(*this, [](int, std::string_view, auto& list, int& count) {
+    count = 0;
+    list = {};
+  });
 }
 
 void TJGdata::UseBlockPool() {
   const auto pool = std::make_shared<BlockPool>();
   EntNo.UsePool(pool);
-  EntLine.UsePool(pool);
-  EntCirc.UsePool(pool);
-  EntArc.UsePool(pool);
-  EntText.UsePool(pool);
-  EntPnt.UsePool(pool);
-  EntMark.UsePool(pool);
-  EntDim.UsePool(pool);
-  EntBlk.UsePool(pool);
-  EntSld2.UsePool(pool);
-  EntSld3.UsePool(pool);
-  EntSld4.UsePool(pool);
-  EntSldC.UsePool(pool);
-  EntSldE.UsePool(pool);
-  EntSldO.UsePool(pool);
-  EntSldG.UsePool(pool);
+  ForEachList(*this, [&](int, std::string_view, auto& list, int&) { list.UsePool(pool); });
+}
+
+int ListedEntities(const TJGdata& jg) {
+  int n = 0;
+  ForEachList(jg, [&](int, std::string_view, const auto&, int count) { n += count; });
+  return n;
 }
 
 void TJGdata::SetEntNo(int a_yn, int a_no) {

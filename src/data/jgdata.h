@@ -5,9 +5,11 @@
 // between lines.
 
 #include <array>
+#include <concepts>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "data/ent_array.h"
 #include "data/records.h"
@@ -146,5 +148,66 @@ class TJGdata {
   bool b_chA;             // draw every entity
   int b_out1;             // number of texts holding the keyword
 };
+
+// A drawing container, const or not.
+template <class JG>
+concept Container = std::same_as<std::remove_const_t<JG>, TJGdata>;
+
+// Calls visit(kind, name, list, count) with the entity list of kind code Kind (kKindLine …
+// kKindSldG): the code as a std::integral_constant, the list's field name ("EntLine"), the list
+// and its count, const when jg is.
+template <int Kind, Container JG, class Visit>
+void VisitList(JG& jg, Visit&& visit) {
+  const std::integral_constant<int, Kind> kind;
+  if constexpr (Kind == kKindLine)
+    visit(kind, std::string_view("EntLine"), jg.EntLine, jg.EntLineN);
+  else if constexpr (Kind == kKindCircle)
+    visit(kind, std::string_view("EntCirc"), jg.EntCirc, jg.EntCircN);
+  else if constexpr (Kind == kKindArc)
+    visit(kind, std::string_view("EntArc"), jg.EntArc, jg.EntArcN);
+  else if constexpr (Kind == kKindText)
+    visit(kind, std::string_view("EntText"), jg.EntText, jg.EntTextN);
+  else if constexpr (Kind == kKindPoint)
+    visit(kind, std::string_view("EntPnt"), jg.EntPnt, jg.EntPntN);
+  else if constexpr (Kind == kKindMark)
+    visit(kind, std::string_view("EntMark"), jg.EntMark, jg.EntMarkN);
+  else if constexpr (Kind == kKindDim)
+    visit(kind, std::string_view("EntDim"), jg.EntDim, jg.EntDimN);
+  else if constexpr (Kind == kKindBlock)
+    visit(kind, std::string_view("EntBlk"), jg.EntBlk, jg.EntBlkN);
+  else if constexpr (Kind == kKindSld2)
+    visit(kind, std::string_view("EntSld2"), jg.EntSld2, jg.EntSld2N);
+  else if constexpr (Kind == kKindSld3)
+    visit(kind, std::string_view("EntSld3"), jg.EntSld3, jg.EntSld3N);
+  else if constexpr (Kind == kKindSld4)
+    visit(kind, std::string_view("EntSld4"), jg.EntSld4, jg.EntSld4N);
+  else if constexpr (Kind == kKindSldC)
+    visit(kind, std::string_view("EntSldC"), jg.EntSldC, jg.EntSldCN);
+  else if constexpr (Kind == kKindSldE)
+    visit(kind, std::string_view("EntSldE"), jg.EntSldE, jg.EntSldEN);
+  else if constexpr (Kind == kKindSldO)
+    visit(kind, std::string_view("EntSldO"), jg.EntSldO, jg.EntSldON);
+  else if constexpr (Kind == kKindSldG)
+    visit(kind, std::string_view("EntSldG"), jg.EntSldG, jg.EntSldGN);
+  else
+    static_assert(Kind == kKindLine, "not an entity kind code");
+}
+
+// VisitList for the kinds Kinds, in that order.
+template <int... Kinds, Container JG, class Visit>
+void VisitLists(JG& jg, Visit&& visit) {
+  (VisitList<Kinds>(jg, visit), ...);
+}
+
+// VisitList for every entity list, in the order of the kind codes, which is their declared order.
+template <Container JG, class Visit>
+void ForEachList(JG& jg, Visit&& visit) {
+  VisitLists<kKindLine, kKindCircle, kKindArc, kKindText, kKindPoint, kKindMark, kKindDim,
+             kKindBlock, kKindSld2, kKindSld3, kKindSld4, kKindSldC, kKindSldE, kKindSldO,
+             kKindSldG>(jg, visit);
+}
+
+// The number of entities in all lists; EntN when the lists were filled by appending.
+int ListedEntities(const TJGdata& jg);
 
 }  // namespace vesk

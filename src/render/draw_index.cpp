@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 #include "data/group_scale.h"
 #include "graphics/ellipse.h"
@@ -245,32 +246,6 @@ void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
   for (int i = jg.EntTextN - 1; i >= 0 && lastImage < 0; --i) {
     if (IsDrawableImageRef(jg.EntText[i].st)) lastImage = i;
   }
-  BuildList(
-      Text, jg.EntText, jg.EntTextN, [&](const TJwwEntText& e) { return TextBox(jg, e); },
-      lastImage);
-  const auto solids = [](TListIndex& index, const auto& list, int count, auto boxOf) {
-    BuildList(index, list, count, boxOf, count - 1);
-  };
-  solids(Sld2, jg.EntSld2, jg.EntSld2N, [&](const TJwwEntSld2& e) {
-    return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2});
-  });
-  solids(Sld3, jg.EntSld3, jg.EntSld3N, [&](const TJwwEntSld3& e) {
-    return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
-  });
-  solids(Sld4, jg.EntSld4, jg.EntSld4N, [&](const TJwwEntSld4& e) {
-    return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
-  });
-  // A solid with a corner fillet reaches the meeting point of its end
-  // tangents, which can lie anywhere: it is always visited.
-  solids(SldC, jg.EntSldC, jg.EntSldCN, [&](const TJwwEntSldC& e) {
-    if (e.FilletCorner()) return kEverywhere;
-    const double f = GroupScale(jg, e.att.LGrp);
-    return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
-  });
-  solids(SldE, jg.EntSldE, jg.EntSldEN, [&](const TJwwEntSldC& e) {
-    const double f = GroupScale(jg, e.att.LGrp);
-    return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
-  });
   // Rings: the outer curve, and an inner one of radius ri whose flatness is
   // he, or (offset rings) one that keeps its distance from the outer curve.
   const auto ring = [&](const TJwwEntSldD& e, bool offset) {
@@ -280,49 +255,71 @@ void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
     const double h2 = offset ? OffsetRingInnerFlatness(e.he, r, ri) : e.he;
     return Around(e.cx / f, e.cy / f, std::max(EllipseReach(r, e.he), EllipseReach(ri, h2)));
   };
-  solids(SldO, jg.EntSldO, jg.EntSldON, [&](const TJwwEntSldD& e) { return ring(e, false); });
-  solids(SldG, jg.EntSldG, jg.EntSldGN, [&](const TJwwEntSldD& e) { return ring(e, true); });
-
-  BuildList(Line, jg.EntLine, jg.EntLineN, [&](const TJwwEntLine& e) { return LineBox(jg, e); });
-  BuildList(Circ, jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& e) {
-    const double f = GroupScale(jg, e.att.LGrp);
-    return Around(e.cx / f, e.cy / f, std::abs(e.cr / f));
-  });
-  BuildList(Arc, jg.EntArc, jg.EntArcN, [&](const TJwwEntArc& e) {
-    const double f = GroupScale(jg, e.att.LGrp);
-    return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
-  });
-  BuildList(Pnt, jg.EntPnt, jg.EntPntN,
-            [&](const TJwwEntPnt& e) { return SymbolBox(jg, att, e.att, e.px, e.py, 1.0, false); });
-  BuildList(Mark, jg.EntMark, jg.EntMarkN, [&](const TJwwEntMark& e) {
-    if (e.cod == 1 || e.cod == 2 || e.cod == 5 || e.cod == 6) return kEverywhere;
-    return SymbolBox(jg, att, e.att, e.px, e.py, e.bai, e.cod != 0);
-  });
-  BuildList(Dim, jg.EntDim, jg.EntDimN, [&](const TJwwEntDim& e) {
-    TWorldBox b = LineBox(jg, e.lin);
-    const TWorldBox t = TextBox(jg, e.txt);
-    if (t.x1 <= t.x2) {
-      Add(b, t.x1, t.y1);
-      Add(b, t.x2, t.y2);
+  const auto boxOf = [&](auto kind, const auto& e) -> TWorldBox {
+    if constexpr (kind == kKindText) {
+      return TextBox(jg, e);
+    } else if constexpr (kind == kKindSld2) {
+      return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2});
+    } else if constexpr (kind == kKindSld3) {
+      return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
+    } else if constexpr (kind == kKindSld4) {
+      return CornerBox(jg, e, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
+    } else if constexpr (kind == kKindSldC || kind == kKindSldE) {
+      // A solid with a corner fillet reaches the meeting point of its end
+      // tangents, which can lie anywhere: it is always visited.
+      if (kind == kKindSldC && e.FilletCorner()) return kEverywhere;
+      const double f = GroupScale(jg, e.att.LGrp);
+      return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
+    } else if constexpr (kind == kKindSldO || kind == kKindSldG) {
+      return ring(e, kind == kKindSldG);
+    } else if constexpr (kind == kKindLine) {
+      return LineBox(jg, e);
+    } else if constexpr (kind == kKindCircle) {
+      const double f = GroupScale(jg, e.att.LGrp);
+      return Around(e.cx / f, e.cy / f, std::abs(e.cr / f));
+    } else if constexpr (kind == kKindArc) {
+      const double f = GroupScale(jg, e.att.LGrp);
+      return Around(e.cx / f, e.cy / f, EllipseReach(e.cr / f, e.he));
+    } else if constexpr (kind == kKindPoint) {
+      return SymbolBox(jg, att, e.att, e.px, e.py, 1.0, false);
+    } else if constexpr (kind == kKindMark) {
+      if (e.cod == 1 || e.cod == 2 || e.cod == 5 || e.cod == 6) return kEverywhere;
+      return SymbolBox(jg, att, e.att, e.px, e.py, e.bai, e.cod != 0);
+    } else {
+      static_assert(kind == kKindDim);
+      TWorldBox b = LineBox(jg, e.lin);
+      const TWorldBox t = TextBox(jg, e.txt);
+      if (t.x1 <= t.x2) {
+        Add(b, t.x1, t.y1);
+        Add(b, t.x2, t.y2);
+      }
+      return b;
     }
-    return b;
+  };
+  ForEachList(jg, [&](auto kind, std::string_view, const auto& list, int count) {
+    if constexpr (kind != kKindBlock) {
+      const bool solid = kind >= kKindSld2;
+      BuildList(
+          Of(kind), list, count, [&](const auto& e) { return boxOf(kind, e); },
+          kind == kKindText ? lastImage
+          : solid           ? count - 1
+                            : -1);
+    }
   });
 }
 
 bool TDrawIndex::Fits(const TJGdata& jg) const {
-  return Text.Count() == jg.EntTextN && Sld2.Count() == jg.EntSld2N &&
-         Sld3.Count() == jg.EntSld3N && Sld4.Count() == jg.EntSld4N &&
-         SldC.Count() == jg.EntSldCN && SldE.Count() == jg.EntSldEN &&
-         SldO.Count() == jg.EntSldON && SldG.Count() == jg.EntSldGN &&
-         Line.Count() == jg.EntLineN && Circ.Count() == jg.EntCircN && Arc.Count() == jg.EntArcN &&
-         Pnt.Count() == jg.EntPntN && Mark.Count() == jg.EntMarkN && Dim.Count() == jg.EntDimN;
+  bool fits = true;
+  ForEachList(jg, [&](int kind, std::string_view, const auto&, int count) {
+    if (kind != kKindBlock) fits = fits && Of(kind).Count() == count;
+  });
+  return fits;
 }
 
 std::size_t TDrawIndex::Bytes() const {
   std::size_t n = 0;
-  for (const TListIndex* l : {&Text, &Sld2, &Sld3, &Sld4, &SldC, &SldE, &SldO, &SldG, &Line, &Circ,
-                              &Arc, &Pnt, &Mark, &Dim})
-    n += l->Bytes();
+  for (const TListIndex& l : lists)
+    n += l.Bytes();
   return n;
 }
 

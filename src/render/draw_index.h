@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -126,15 +127,20 @@ class TListIndex {
   mutable std::vector<std::uint64_t> marks_;
 };
 
-// One index per entity list. The texts' boxes hold the image areas too.
+// One index per drawn entity list. The texts' boxes hold the image areas too.
 struct TDrawIndex {
-  // Indexes every list of jg; points and marks are sized by att.
+  // Indexes every list of jg but the blocks, which are never drawn; points and marks are sized
+  // by att.
   void Build(const TJGdata& jg, const TgraAttribute& att);
   // Whether it was built for lists of the lengths jg has now.
   bool Fits(const TJGdata& jg) const;
   std::size_t Bytes() const;
 
-  TListIndex Text, Sld2, Sld3, Sld4, SldC, SldE, SldO, SldG, Line, Circ, Arc, Pnt, Mark, Dim;
+  // The index of the list of kind code `kind`.
+  TListIndex& Of(int kind) { return lists[kind]; }
+  const TListIndex& Of(int kind) const { return lists[kind]; }
+
+  std::array<TListIndex, kKindSldG + 1> lists;  // by kind code; 0 and kKindBlock stay empty
 };
 
 }  // namespace vesk

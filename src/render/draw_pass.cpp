@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/vector_state.h"
 #include "render/image_drawer.h"
@@ -31,10 +32,20 @@ class ListWalker {
              std::max(v.DispX1, v.DispX2) + m, std::max(v.DispY1, v.DispY2) + m};
   }
 
-  template <class T, class Draw, class Each = void (*)(int)>
+  // Walks the list of kind code Kind.
+  template <int Kind, class Draw, class Each = void (*)(int)>
   bool Walk(
-      const EntArray<T>& list, int count, TListIndex TDrawIndex::*which, Draw draw,
-      Each each = [](int) {}) const {
+      Draw draw, Each each = [](int) {}) const {
+    bool whole = true;
+    VisitList<Kind>(jg_, [&](int kind, std::string_view, const auto& list, int count) {
+      whole = Walk(kind, list, count, draw, each);
+    });
+    return whole;
+  }
+
+ private:
+  template <class T, class Draw, class Each>
+  bool Walk(int kind, const EntArray<T>& list, int count, Draw draw, Each each) const {
     if (index_ == nullptr || !jg_.b_chA) {
       for (int i = 0; i < count; ++i) {
         each(i);
@@ -44,14 +55,13 @@ class ListWalker {
       return true;
     }
     int drawn = 0;
-    return (index_->*which).ForEach(view_, [&](int i) {
+    return index_->Of(kind).ForEach(view_, [&](int i) {
       each(i);
       draw(i, list[i]);
       return !(drawn++ % 10 == 0 && keyboard_.EscapeHeld());
     });
   }
 
- private:
   static bool Usable(const TJGdata& jg, const TViewWindow& v, const TDrawIndex* index) {
     return index != nullptr && index->Fits(jg) && std::isfinite(v.DispScale) && v.DispScale > 0 &&
            std::isfinite(v.DispX1) && std::isfinite(v.DispX2) && std::isfinite(v.DispY1) &&
@@ -74,33 +84,32 @@ void GLDrawALL_Vesk(TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
   const ListWalker walker(jg, t, keyboard, index);
 
   // Image areas at the bottom, each followed by its reference text.
-  const bool images =
-      walker.Walk(jg.EntText, jg.EntTextN, &TDrawIndex::Text, [&](int, const TJwwEntText& e) {
-        if (!IsDrawableImageRef(e.st)) return;
-        GLDrawImage(jg, t, e);
-        GLDrawText2(jg, t, textVars, e);
-      });
+  const bool images = walker.Walk<kKindText>([&](int, const TJwwEntText& e) {
+    if (!IsDrawableImageRef(e.st)) return;
+    GLDrawImage(jg, t, e);
+    GLDrawText2(jg, t, textVars, e);
+  });
   if (!images || !check()) return;
 
-  const auto walk = [&](const auto& list, int count, TListIndex TDrawIndex::*which, auto drawer) {
-    return walker.Walk(list, count, which, [&](int, const auto& e) { drawer(jg, t, e); });
+  const auto with = [&](auto drawer) {
+    return [&, drawer](int, const auto& e) { drawer(jg, t, e); };
   };
-  if (!walk(jg.EntSld2, jg.EntSld2N, &TDrawIndex::Sld2, GLDrawSolid2) || !check()) return;
-  if (!walk(jg.EntSld3, jg.EntSld3N, &TDrawIndex::Sld3, GLDrawSolid3) || !check()) return;
-  if (!walk(jg.EntSld4, jg.EntSld4N, &TDrawIndex::Sld4, GLDrawSolid4) || !check()) return;
-  if (!walk(jg.EntSldC, jg.EntSldCN, &TDrawIndex::SldC, GLDrawSolidC) || !check()) return;
-  if (!walk(jg.EntSldE, jg.EntSldEN, &TDrawIndex::SldE, GLDrawSolidE) || !check()) return;
-  if (!walk(jg.EntSldO, jg.EntSldON, &TDrawIndex::SldO, GLDrawSolidO) || !check()) return;
-  if (!walk(jg.EntSldG, jg.EntSldGN, &TDrawIndex::SldG, GLDrawSolidG)) return;
+  if (!walker.Walk<kKindSld2>(with(GLDrawSolid2)) || !check()) return;
+  if (!walker.Walk<kKindSld3>(with(GLDrawSolid3)) || !check()) return;
+  if (!walker.Walk<kKindSld4>(with(GLDrawSolid4)) || !check()) return;
+  if (!walker.Walk<kKindSldC>(with(GLDrawSolidC)) || !check()) return;
+  if (!walker.Walk<kKindSldE>(with(GLDrawSolidE)) || !check()) return;
+  if (!walker.Walk<kKindSldO>(with(GLDrawSolidO)) || !check()) return;
+  if (!walker.Walk<kKindSldG>(with(GLDrawSolidG))) return;
   t.canvas.SetBrushStyle(BrushStyle::Clear);
   if (!check()) return;
 
-  if (!walk(jg.EntLine, jg.EntLineN, &TDrawIndex::Line, GLDrawLine) || !check()) return;
-  if (!walk(jg.EntCirc, jg.EntCircN, &TDrawIndex::Circ, GLDrawCirc) || !check()) return;
-  if (!walk(jg.EntArc, jg.EntArcN, &TDrawIndex::Arc, GLDrawArc) || !check()) return;
+  if (!walker.Walk<kKindLine>(with(GLDrawLine)) || !check()) return;
+  if (!walker.Walk<kKindCircle>(with(GLDrawCirc)) || !check()) return;
+  if (!walker.Walk<kKindArc>(with(GLDrawArc)) || !check()) return;
   if (jg.b_chA) {
-    if (!walk(jg.EntPnt, jg.EntPntN, &TDrawIndex::Pnt, GLDrawPnt) || !check()) return;
-    if (!walk(jg.EntMark, jg.EntMarkN, &TDrawIndex::Mark, GLDrawMark) || !check()) return;
+    if (!walker.Walk<kKindPoint>(with(GLDrawPnt)) || !check()) return;
+    if (!walker.Walk<kKindMark>(with(GLDrawMark)) || !check()) return;
   }
 
   // Every text that begins with the keyword is counted, drawn or not, up to
@@ -111,16 +120,14 @@ void GLDrawALL_Vesk(TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
       if (BeginsWithKeyword(jg.EntText[counted].st, jg.b_keyw)) ++jg.b_out1;
     }
   };
-  const bool texts = walker.Walk(
-      jg.EntText, jg.EntTextN, &TDrawIndex::Text,
-      [&](int, const TJwwEntText& e) { GLDrawText(jg, t, textVars, e); },
-      [&](int i) { countTo(i + 1); });
+  const bool texts =
+      walker.Walk<kKindText>([&](int, const TJwwEntText& e) { GLDrawText(jg, t, textVars, e); },
+                             [&](int i) { countTo(i + 1); });
   if (!texts) return;
   countTo(jg.EntTextN);
   if (!check()) return;
 
-  walker.Walk(jg.EntDim, jg.EntDimN, &TDrawIndex::Dim,
-              [&](int, const TJwwEntDim& e) { GLDrawDim(jg, t, textVars, e); });
+  walker.Walk<kKindDim>([&](int, const TJwwEntDim& e) { GLDrawDim(jg, t, textVars, e); });
 }
 
 }  // namespace vesk

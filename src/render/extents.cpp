@@ -1,6 +1,9 @@
 #include "render/extents.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "data/group_scale.h"
 #include "graphics/ellipse.h"
@@ -43,6 +46,49 @@ class ExtentsBuilder {
       Add(p.x, p.y);
   }
 
+  // The points that each kind of record adds: see GetMinMaxZahyo.
+  void AddRecord(const TJwwEntLine& e) {
+    AddScaled(e.att.LGrp, e.x1, e.y1);
+    AddScaled(e.att.LGrp, e.x2, e.y2);
+  }
+  void AddRecord(const TJwwEntCircle& e) {
+    AddEllipse(e.att.LGrp, e.cx, e.cy, e.cr, 1.0, 0.0, 0.0, 0.0);
+  }
+  void AddRecord(const TJwwEntArc& e) {
+    AddEllipse(e.att.LGrp, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea);
+  }
+  void AddRecord(const TJwwEntPnt& e) { AddScaled(e.att.LGrp, e.px, e.py); }
+  void AddRecord(const TJwwEntMark& e) { AddScaled(e.att.LGrp, e.px, e.py); }
+  void AddRecord(const TJwwEntText& e) {
+    AddScaled(e.att.LGrp, e.x1, e.y1);
+    if (const std::optional<TImageArea> area = ImageArea(jg_, e)) Add(area->x2, area->y2);
+    AddText(GetTextCover(jg_, e));
+  }
+  void AddRecord(const TJwwEntDim& e) {
+    AddScaled(e.att.LGrp, e.lin.x1, e.lin.y1);
+    AddScaled(e.att.LGrp, e.lin.x2, e.lin.y2);
+    AddScaled(e.att.LGrp, e.txt.x1, e.txt.y1);
+    AddText(GetTextCover(jg_, e.txt));
+  }
+  void AddRecord(const TJwwEntSld2& e) {
+    AddScaled(e.att.LGrp, e.x1, e.y1);
+    AddScaled(e.att.LGrp, e.x2, e.y2);
+  }
+  void AddRecord(const TJwwEntSld3& e) {
+    AddScaled(e.att.LGrp, e.x1, e.y1);
+    AddScaled(e.att.LGrp, e.x2, e.y2);
+    AddScaled(e.att.LGrp, e.x3, e.y3);
+  }
+  void AddRecord(const TJwwEntSld4& e) {
+    AddScaled(e.att.LGrp, e.x1, e.y1);
+    AddScaled(e.att.LGrp, e.x2, e.y2);
+    AddScaled(e.att.LGrp, e.x3, e.y3);
+    AddScaled(e.att.LGrp, e.x4, e.y4);
+  }
+  void AddRecord(const TJwwEntSldC& e) { AddCurvedSolid(e); }
+  void AddRecord(const TJwwEntSldD& e) { AddCurvedSolid(e); }
+
+ private:
   // A point in stored units of layer group lgrp.
   void AddScaled(int lgrp, double x, double y) {
     const double f = GroupScale(jg_, lgrp);
@@ -70,7 +116,15 @@ class ExtentsBuilder {
     }
   }
 
- private:
+  // A circular or ring solid's sweep, in radians from sa, signed; only the outer radius counts.
+  template <class T>
+  void AddCurvedSolid(const T& s) {
+    double start = s.sa * 180.0 / kPi;
+    double end = (s.sa + s.da) * 180.0 / kPi;
+    if (s.da < 0) std::swap(start, end);
+    AddEllipse(s.att.LGrp, s.cx, s.cy, s.cr, s.he, s.ka * 180.0 / kPi, start, end);
+  }
+
   void AddAt(int lgrp, double cx, double cy, double r, double he, double tiltDeg, double deg) {
     const TGraph_Point p = EllipsePoint({cx, cy, r, he, tiltDeg * kPi / 180.0}, deg * kPi / 180.0);
     AddScaled(lgrp, p.x, p.y);
@@ -89,44 +143,47 @@ class ExtentsBuilder {
   TExtents& e_;
 };
 
+// A record's reference point, in stored units of layer group lgrp: a dimension's line start,
+// scaled by the line's own layer group; the first corner or base point of a record that has one;
+// otherwise its centre or its position.
+struct TReference {
+  int lgrp;
+  double x, y;
+};
+template <class T>
+TReference ReferenceOf(const T& e) {
+  if constexpr (requires { e.lin; })
+    return {e.lin.att.LGrp, e.lin.x1, e.lin.y1};
+  else if constexpr (requires { e.x1; })
+    return {e.att.LGrp, e.x1, e.y1};
+  else if constexpr (requires { e.cx; })
+    return {e.att.LGrp, e.cx, e.cy};
+  else
+    return {e.att.LGrp, e.px, e.py};
+}
+
+// Calls visit(list, count) for the lists that take part in the extents, in the order in which
+// they seed and widen them. Blocks take no part.
+template <class Visit>
+void ForEachExtentsList(const TJGdata& jg, Visit visit) {
+  VisitLists<kKindLine, kKindCircle, kKindArc, kKindPoint, kKindMark, kKindText, kKindDim,
+             kKindSld2, kKindSld3, kKindSld4, kKindSldC, kKindSldE, kKindSldO, kKindSldG>(
+      jg, [&](int, std::string_view, const auto& list, int count) { visit(list, count); });
+}
+
 // The reference point of record 0 of the first non-empty kind, in drawing
 // units; false when every kind is empty.
 bool SeedPoint(const TJGdata& jg, double& x, double& y) {
-  auto take = [&](int lgrp, double px, double py) {
-    const double f = GroupScale(jg, lgrp);
-    x = px / f;
-    y = py / f;
-    return true;
-  };
-  if (jg.EntLineN > 0) return take(jg.EntLine[0].att.LGrp, jg.EntLine[0].x1, jg.EntLine[0].y1);
-  if (jg.EntCircN > 0) return take(jg.EntCirc[0].att.LGrp, jg.EntCirc[0].cx, jg.EntCirc[0].cy);
-  if (jg.EntArcN > 0) return take(jg.EntArc[0].att.LGrp, jg.EntArc[0].cx, jg.EntArc[0].cy);
-  if (jg.EntPntN > 0) return take(jg.EntPnt[0].att.LGrp, jg.EntPnt[0].px, jg.EntPnt[0].py);
-  if (jg.EntMarkN > 0) return take(jg.EntMark[0].att.LGrp, jg.EntMark[0].px, jg.EntMark[0].py);
-  if (jg.EntTextN > 0) return take(jg.EntText[0].att.LGrp, jg.EntText[0].x1, jg.EntText[0].y1);
-  if (jg.EntDimN > 0) {
-    const TJwwEntLine& l = jg.EntDim[0].lin;
-    return take(l.att.LGrp, l.x1, l.y1);
-  }
-  if (jg.EntSld2N > 0) return take(jg.EntSld2[0].att.LGrp, jg.EntSld2[0].x1, jg.EntSld2[0].y1);
-  if (jg.EntSld3N > 0) return take(jg.EntSld3[0].att.LGrp, jg.EntSld3[0].x1, jg.EntSld3[0].y1);
-  if (jg.EntSld4N > 0) return take(jg.EntSld4[0].att.LGrp, jg.EntSld4[0].x1, jg.EntSld4[0].y1);
-  if (jg.EntSldCN > 0) return take(jg.EntSldC[0].att.LGrp, jg.EntSldC[0].cx, jg.EntSldC[0].cy);
-  if (jg.EntSldEN > 0) return take(jg.EntSldE[0].att.LGrp, jg.EntSldE[0].cx, jg.EntSldE[0].cy);
-  if (jg.EntSldON > 0) return take(jg.EntSldO[0].att.LGrp, jg.EntSldO[0].cx, jg.EntSldO[0].cy);
-  if (jg.EntSldGN > 0) return take(jg.EntSldG[0].att.LGrp, jg.EntSldG[0].cx, jg.EntSldG[0].cy);
-  return false;
-}
-
-template <class T>
-void AddCurvedSolids(ExtentsBuilder& b, const EntArray<T>& list, int n) {
-  for (int i = 0; i < n; ++i) {
-    const T& s = list[i];
-    double start = s.sa * 180.0 / kPi;
-    double end = (s.sa + s.da) * 180.0 / kPi;
-    if (s.da < 0) std::swap(start, end);
-    b.AddEllipse(s.att.LGrp, s.cx, s.cy, s.cr, s.he, s.ka * 180.0 / kPi, start, end);
-  }
+  bool found = false;
+  ForEachExtentsList(jg, [&](const auto& list, int count) {
+    if (found || count < 1) return;
+    const TReference r = ReferenceOf(list[0]);
+    const double f = GroupScale(jg, r.lgrp);
+    x = r.x / f;
+    y = r.y / f;
+    found = true;
+  });
+  return found;
 }
 
 }  // namespace
@@ -147,59 +204,10 @@ void GetMinMaxZahyo(const TJGdata& jg, TExtents& ext) {
     ext.ZahyoMaxY += 100.0;
   }
 
-  for (int i = 0; i < jg.EntLineN; ++i) {
-    const TJwwEntLine& e = jg.EntLine[i];
-    b.AddScaled(e.att.LGrp, e.x1, e.y1);
-    b.AddScaled(e.att.LGrp, e.x2, e.y2);
-  }
-  for (int i = 0; i < jg.EntCircN; ++i) {
-    const TJwwEntCircle& e = jg.EntCirc[i];
-    b.AddEllipse(e.att.LGrp, e.cx, e.cy, e.cr, 1.0, 0.0, 0.0, 0.0);
-  }
-  for (int i = 0; i < jg.EntArcN; ++i) {
-    const TJwwEntArc& e = jg.EntArc[i];
-    b.AddEllipse(e.att.LGrp, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea);
-  }
-  for (int i = 0; i < jg.EntPntN; ++i)
-    b.AddScaled(jg.EntPnt[i].att.LGrp, jg.EntPnt[i].px, jg.EntPnt[i].py);
-  for (int i = 0; i < jg.EntMarkN; ++i) {
-    b.AddScaled(jg.EntMark[i].att.LGrp, jg.EntMark[i].px, jg.EntMark[i].py);
-  }
-  for (int i = 0; i < jg.EntTextN; ++i) {
-    const TJwwEntText& e = jg.EntText[i];
-    b.AddScaled(e.att.LGrp, e.x1, e.y1);
-    if (const std::optional<TImageArea> area = ImageArea(jg, e)) b.Add(area->x2, area->y2);
-    b.AddText(GetTextCover(jg, e));
-  }
-  for (int i = 0; i < jg.EntDimN; ++i) {
-    const TJwwEntDim& e = jg.EntDim[i];
-    b.AddScaled(e.att.LGrp, e.lin.x1, e.lin.y1);
-    b.AddScaled(e.att.LGrp, e.lin.x2, e.lin.y2);
-    b.AddScaled(e.att.LGrp, e.txt.x1, e.txt.y1);
-    b.AddText(GetTextCover(jg, e.txt));
-  }
-  for (int i = 0; i < jg.EntSld2N; ++i) {
-    const TJwwEntSld2& e = jg.EntSld2[i];
-    b.AddScaled(e.att.LGrp, e.x1, e.y1);
-    b.AddScaled(e.att.LGrp, e.x2, e.y2);
-  }
-  for (int i = 0; i < jg.EntSld3N; ++i) {
-    const TJwwEntSld3& e = jg.EntSld3[i];
-    b.AddScaled(e.att.LGrp, e.x1, e.y1);
-    b.AddScaled(e.att.LGrp, e.x2, e.y2);
-    b.AddScaled(e.att.LGrp, e.x3, e.y3);
-  }
-  for (int i = 0; i < jg.EntSld4N; ++i) {
-    const TJwwEntSld4& e = jg.EntSld4[i];
-    b.AddScaled(e.att.LGrp, e.x1, e.y1);
-    b.AddScaled(e.att.LGrp, e.x2, e.y2);
-    b.AddScaled(e.att.LGrp, e.x3, e.y3);
-    b.AddScaled(e.att.LGrp, e.x4, e.y4);
-  }
-  AddCurvedSolids(b, jg.EntSldC, jg.EntSldCN);
-  AddCurvedSolids(b, jg.EntSldE, jg.EntSldEN);
-  AddCurvedSolids(b, jg.EntSldO, jg.EntSldON);
-  AddCurvedSolids(b, jg.EntSldG, jg.EntSldGN);
+  ForEachExtentsList(jg, [&](const auto& list, int count) {
+    for (int i = 0; i < count; ++i)
+      b.AddRecord(list[i]);
+  });
 }
 
 }  // namespace vesk

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/jgdata.h"
@@ -23,11 +24,8 @@ TEST(Example, ReadsEveryPartItIsMeantToShow) {
   EXPECT_EQ(jg.IPointN, 3);
   EXPECT_EQ(jg.CurFont, u"<ＭＳ ゴシック>");
   EXPECT_EQ(jg.LGrpName[2], u"Ｆグループ");
-  for (int count : {jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN, jg.EntPntN, jg.EntMarkN,
-                    jg.EntDimN, jg.EntBlkN, jg.EntSld2N, jg.EntSld3N, jg.EntSld4N, jg.EntSldCN,
-                    jg.EntSldEN, jg.EntSldON, jg.EntSldGN}) {
-    EXPECT_GT(count, 0);
-  }
+  ForEachList(
+      jg, [](int, std::string_view name, const auto&, int count) { EXPECT_GT(count, 0) << name; });
   int polyline_segments = 0;
   for (int k = 0; k < jg.EntLineN; ++k)
     polyline_segments += jg.EntLine[k].CrvNo == 1;

@@ -85,12 +85,10 @@ TEST(HostFiles, CountsAndFirstAndLastRecords) {
     EXPECT_EQ(
         (std::array{jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN, jg.EntPntN, jg.EntSld4N}),
         f.counts);
-    EXPECT_EQ(jg.EntMarkN + jg.EntDimN + jg.EntBlkN + jg.EntSld2N + jg.EntSld3N + jg.EntSldCN +
-                  jg.EntSldEN + jg.EntSldON + jg.EntSldGN,
-              0);
     int total = 0;
     for (int c : f.counts)
       total += c;
+    EXPECT_EQ(ListedEntities(jg), total);
     EXPECT_EQ(jg.EntN, total);
     ASSERT_GT(jg.EntLineN, 0);
     const TJwwEntLine& first = jg.EntLine[0];

@@ -7,10 +7,8 @@ namespace {
 
 TEST(TJGdata, StartValues) {
   const TJGdata jg;
-  EXPECT_EQ(jg.EntN + jg.EntLineN + jg.EntCircN + jg.EntArcN + jg.EntTextN + jg.EntPntN +
-                jg.EntMarkN + jg.EntDimN + jg.EntBlkN + jg.EntSld2N + jg.EntSld3N + jg.EntSld4N +
-                jg.EntSldCN + jg.EntSldEN + jg.EntSldON + jg.EntSldGN,
-            0);
+  EXPECT_EQ(jg.EntN, 0);
+  EXPECT_EQ(ListedEntities(jg), 0);
   for (double scale : jg.LGrpScale)
     EXPECT_EQ(scale, 1.0);
   for (int k = 1; k <= 10; ++k) {

@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/jgdata.h"
@@ -45,31 +46,11 @@ TEST(ReaderRobustness, RandomLinesKeepTheContainerConsistent) {
     long_line += u" 2";
   jg.ParseTempLine(long_line);
 
-  const int counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                        jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                        jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                        jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
-  const std::size_t sizes[] = {0,
-                               jg.EntLine.size(),
-                               jg.EntCirc.size(),
-                               jg.EntArc.size(),
-                               jg.EntText.size(),
-                               jg.EntPnt.size(),
-                               jg.EntMark.size(),
-                               jg.EntDim.size(),
-                               jg.EntBlk.size(),
-                               jg.EntSld2.size(),
-                               jg.EntSld3.size(),
-                               jg.EntSld4.size(),
-                               jg.EntSldC.size(),
-                               jg.EntSldE.size(),
-                               jg.EntSldO.size(),
-                               jg.EntSldG.size()};
   int total = 0;
-  for (int kind = 1; kind <= 15; ++kind) {
-    EXPECT_EQ(sizes[kind], static_cast<std::size_t>(counts[kind])) << kind;
-    total += counts[kind];
-  }
+  ForEachList(jg, [&](int, std::string_view name, const auto& list, int count) {
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(count)) << name;
+    total += count;
+  });
   EXPECT_GT(total, 1000);
   ASSERT_EQ(jg.EntN, total);
   ASSERT_EQ(jg.EntNo.size(), static_cast<std::size_t>(total));

@@ -169,7 +169,7 @@ TEST(DrawIndex, ZoomedInViewsVisitFewEntities) {
   const TJGdata& jg = preview.JG;
   std::vector<bool> offered(jg.EntLineN);
   int offeredN = 0;
-  preview.Index.Line.ForEach(view, [&](int i) {
+  preview.Index.Of(kKindLine).ForEach(view, [&](int i) {
     offered[i] = true;
     return ++offeredN > 0;
   });

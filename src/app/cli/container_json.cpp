@@ -1,5 +1,8 @@
 #include "app/cli/container_json.h"
 
+#include <string>
+#include <string_view>
+
 #include "app/cli/json_writer.h"
 
 namespace vesk::cli {
@@ -111,11 +114,11 @@ void Write(JsonWriter& w, const TJwwEntSldD& r) {
   w.EndObject();
 }
 
+// A list's count under its name with "N" appended, then its records under its name.
 template <class T>
-void WriteList(JsonWriter& w, const char* countKey, int count, const char* listKey,
-               const EntArray<T>& list) {
-  w.Member(countKey, count);
-  w.Key(listKey);
+void WriteList(JsonWriter& w, std::string_view name, int count, const EntArray<T>& list) {
+  w.Member(std::string(name) + "N", count);
+  w.Key(name);
   w.BeginArray();
   for (int k = 0; k < count; ++k)
     Write(w, list[k]);
@@ -181,23 +184,12 @@ bool WriteContainerJson(std::ostream& out, const TJGdata& jg, const TExtents& ex
     w.EndArray();
   }
   w.EndArray();
-  WriteList(w, "EntLineN", jg.EntLineN, "EntLine", jg.EntLine);
-  w.Key("EntSunLine");
-  Write(w, jg.EntSunLine);
-  WriteList(w, "EntCircN", jg.EntCircN, "EntCirc", jg.EntCirc);
-  WriteList(w, "EntArcN", jg.EntArcN, "EntArc", jg.EntArc);
-  WriteList(w, "EntTextN", jg.EntTextN, "EntText", jg.EntText);
-  WriteList(w, "EntPntN", jg.EntPntN, "EntPnt", jg.EntPnt);
-  WriteList(w, "EntMarkN", jg.EntMarkN, "EntMark", jg.EntMark);
-  WriteList(w, "EntDimN", jg.EntDimN, "EntDim", jg.EntDim);
-  WriteList(w, "EntBlkN", jg.EntBlkN, "EntBlk", jg.EntBlk);
-  WriteList(w, "EntSld2N", jg.EntSld2N, "EntSld2", jg.EntSld2);
-  WriteList(w, "EntSld3N", jg.EntSld3N, "EntSld3", jg.EntSld3);
-  WriteList(w, "EntSld4N", jg.EntSld4N, "EntSld4", jg.EntSld4);
-  WriteList(w, "EntSldCN", jg.EntSldCN, "EntSldC", jg.EntSldC);
-  WriteList(w, "EntSldEN", jg.EntSldEN, "EntSldE", jg.EntSldE);
-  WriteList(w, "EntSldON", jg.EntSldON, "EntSldO", jg.EntSldO);
-  WriteList(w, "EntSldGN", jg.EntSldGN, "EntSldG", jg.EntSldG);
+  ForEachList(jg, [&](int kind, std::string_view name, const auto& list, int count) {
+    WriteList(w, name, count, list);
+    if (kind != kKindLine) return;
+    w.Key("EntSunLine");
+    Write(w, jg.EntSunLine);
+  });
   w.Members("ZahyoMinX", extents.ZahyoMinX, "ZahyoMinY", extents.ZahyoMinY, "ZahyoMaxX",
             extents.ZahyoMaxX, "ZahyoMaxY", extents.ZahyoMaxY);
   w.EndObject();
