@@ -56,9 +56,6 @@ void TJGdata::DataInit() {
   EntSunLine.x2 = 1;
 
   aCol = 0;
-  b_keyw.clear();
-  b_chA = false;
-  b_out1 = 0;
 }
 
 void TJGdata::DataFree() {

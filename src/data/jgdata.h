@@ -2,7 +2,7 @@
 
 // TJGdata: the drawing container that holds one host selection — header values, layer tables,
 // indicated points, one list per entity kind — and the state the exchange-file reader keeps
-// between lines.
+// between lines. The search state is TSearchState, beside the drawing.
 
 #include <array>
 #include <concepts>
@@ -142,11 +142,6 @@ class TJGdata {
   EntArray<TJwwEntSldD> EntSldG;
 
   int aCol;  // pen colour (0x00BBGGRR) that frames a picked point
-
-  // Search state.
-  std::u16string b_keyw;  // keyword
-  bool b_chA;             // draw every entity
-  int b_out1;             // number of texts holding the keyword
 };
 
 // A drawing container, const or not.
