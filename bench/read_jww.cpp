@@ -19,6 +19,8 @@
 #include "jww/jww_file.h"
 #include "jww_tiler.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/huge_pages.h"
 #include "platform/regular_file.h"
 #include "platform/utf8.h"
 #include "search/search_hits.h"
@@ -119,6 +121,8 @@ void BM_CheckFolder(benchmark::State& state) {
   SystemClock clock;
   std::size_t references = 0;
   for (auto _ : state) {
+    // As vesk-cli list: one listing per picture folder for the whole run.
+    const FolderListingCache listings;
     DrawingFolderContents found;
     FindDrawingFiles(Folder(), found);
     references = 0;
@@ -151,14 +155,15 @@ void BM_ReadFolderDrawings(benchmark::State& state) {
   }
 }
 
-// The floor: find the same drawings and read their bytes.
+// The floor: find the same drawings and read their bytes, into one buffer as the reader does.
 void BM_ReadFolderBytes(benchmark::State& state) {
+  ReadBuffer buffer;
   for (auto _ : state) {
     DrawingFolderContents found;
     FindDrawingFiles(Folder(), found);
     std::size_t bytes = 0;
     for (const fs::path& file : found.drawings)
-      bytes += ReadRegularFile(file, kNoSizeLimit).value_or(std::string()).size();
+      bytes += ReadRegularFile(file, kNoSizeLimit, buffer).value_or(std::string_view()).size();
     benchmark::DoNotOptimize(bytes);
   }
 }
@@ -177,6 +182,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path prefix = vesk::Scratch() / "prefix";
   std::filesystem::create_directories(prefix / "dosdevices");
   ::setenv("WINEPREFIX", prefix.c_str(), 1);
+  // As vesk-cli, whose folder check this measures.
+  vesk::KeepFreedMemory();
   const int status = vesk::bench::RunWithQt(argc, argv,
                                             {{"BM_ReadJww/60", "BM_ReadExchange/60"},
                                              {"BM_ReadJww/600", "BM_ReadExchange/600"},

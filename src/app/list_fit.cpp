@@ -22,9 +22,10 @@ std::u16string_view Head(std::u16string_view text, std::size_t count) {
 TShownLine FitListLine(std::u16string_view line, std::u16string_view tip, int width,
                        const TextWidth& measure) {
   TShownLine shown{std::u16string(line), std::u16string(tip)};
+  // A U+3000 that leads the line indents it (a candidate line), and marks nothing.
   const std::size_t markAt = line.rfind(u'\u3000');
   const std::u16string_view name =
-      markAt == std::u16string_view::npos ? line : line.substr(0, markAt);
+      markAt == std::u16string_view::npos || markAt == 0 ? line : line.substr(0, markAt);
   const std::u16string_view mark = line.substr(name.size());
   if (name.empty() || measure(line) <= width) return shown;
 
@@ -95,6 +96,22 @@ std::vector<TShownLine> FitListLines(const std::vector<std::u16string>& lines,
                            : FitListLine(lines[k], tip, width, measure));
   }
   return shown;
+}
+
+std::vector<std::u16string> WrapToWidth(std::u16string_view text, int width,
+                                        const TextWidth& measure) {
+  std::vector<std::u16string> lines;
+  do {
+    // The longest head that fits, and at least one whole character.
+    std::size_t count = text.size();
+    while (count > 1 && measure(Head(text, count)) > width)
+      --count;
+    std::u16string_view line = Head(text, count);
+    if (line.empty()) line = text.substr(0, std::min<std::size_t>(2, text.size()));
+    lines.emplace_back(line);
+    text.remove_prefix(line.size());
+  } while (!text.empty());
+  return lines;
 }
 
 }  // namespace vesk

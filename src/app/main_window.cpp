@@ -221,7 +221,18 @@ void TMainWindow::ContinueCandidateSearch() {
 
 void TMainWindow::OpenCandidateFolder(int selected) {
   const ImageCandidate* c = CandidateOfLine(listShown_, candidates_.get(), selected);
-  if (c == nullptr || !ui_.ShowInFileManager(c->path)) ui_.Beep();
+  if (c == nullptr) {
+    ui_.Beep();
+    return;
+  }
+  if (!ui_.ShowInFileManager(c->path)) {
+    const std::u16string folder = c->path.substr(0, c->path.find_last_of(u"\\/") + 1);
+    ui_.ShowMessage(u"候補のフォルダを開けませんでした。\n" + folder);
+  }
+}
+
+bool TMainWindow::HasCandidate(int selected) const {
+  return CandidateOfLine(listShown_, candidates_.get(), selected) != nullptr;
 }
 
 void TMainWindow::CopyCandidatePath(int selected) {

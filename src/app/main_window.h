@@ -84,9 +84,12 @@ class TMainWindow {
   // candidates found so far. Escape stops the search.
   void ContinueCandidateSearch();
   // The list's menu on line `selected`: the folder of its candidate (the best one of a missing
-  // line) in the file manager, or its path on the clipboard; a beep when it has none.
+  // line) in the file manager, or its path on the clipboard; a beep when it has none. A file
+  // manager that cannot be started is told in a message that names the folder.
   void OpenCandidateFolder(int selected);
   void CopyCandidatePath(int selected);
+  // Whether line `selected` has a candidate, so that the menu offers its entries.
+  bool HasCandidate(int selected) const;
 
   // The full redraw into the paint area and the back buffer.
   void DrawView();

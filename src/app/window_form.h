@@ -55,6 +55,9 @@ inline constexpr int kInfoLabelStep = 16;
 
 // The result list's context menu and Ctrl+C.
 inline constexpr std::u16string_view kCopyListCaption = u"一覧をコピー(&C)";
+// The list menu's entries for a missing line's best candidate; greyed on a line without one.
+inline constexpr std::u16string_view kOpenCandidateFolderCaption = u"候補のフォルダを開く";
+inline constexpr std::u16string_view kCopyCandidatePathCaption = u"候補のパスをコピー";
 
 // The help text, one line each; a leading "　" is the full-width space.
 inline constexpr std::u16string_view kHelpLines[] = {

@@ -43,34 +43,47 @@ std::size_t ByteCursor::Length() {
   return 0;
 }
 
-std::u16string ByteCursor::CString() {
+std::string_view ByteCursor::CStringBytes(bool& utf16) {
   const std::size_t start = pos_;
-  std::u16string text;
   std::size_t n = Length();
   // FF FE FF announces UTF-16 units; the real length follows in the same scheme.
-  const bool utf16 = ok() && pos_ == start + 3 && n == 0xFFFE;
+  utf16 = ok() && pos_ == start + 3 && n == 0xFFFE;
   if (utf16) n = Length();
-  if (!ok()) return text;
+  if (!ok()) return {};
   if (utf16) {
     if (n > left() / 2) {
       Fail(start,
            "a string of " + std::to_string(n) + " UTF-16 units runs past the end of the file");
-      return text;
+      return {};
     }
-    text.reserve(n);
-    const std::string_view units = Bytes(2 * n, "a string");
-    for (std::size_t k = 0; k < units.size(); k += 2) {
-      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(units[k]) |
-                                           (static_cast<unsigned char>(units[k + 1]) << 8)));
-    }
-    return text;
+    return Bytes(2 * n, "a string");
   }
   if (n > left()) {
     Fail(start, "a string of " + std::to_string(n) + " bytes runs past the end of the file");
+    return {};
+  }
+  return Bytes(n, "a string");
+}
+
+std::u16string ByteCursor::CString() {
+  bool utf16 = false;
+  const std::string_view bytes = CStringBytes(utf16);
+  std::u16string text;
+  if (!utf16) {
+    DecodeCp932(bytes, true, text);
     return text;
   }
-  DecodeCp932(Bytes(n, "a string"), true, text);
+  text.reserve(bytes.size() / 2);
+  for (std::size_t k = 0; k < bytes.size(); k += 2) {
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[k]) |
+                                         (static_cast<unsigned char>(bytes[k + 1]) << 8)));
+  }
   return text;
+}
+
+void ByteCursor::SkipCString() {
+  bool utf16 = false;
+  CStringBytes(utf16);
 }
 
 }  // namespace vesk

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -56,17 +57,25 @@ class ByteCursor {
   // An MFC string: a length in the 1/3/7-byte scheme, then that many CP932 bytes, or after the
   // marker FF FE FF a length in UTF-16 units and the UTF-16LE units.
   std::u16string CString();
+  // Moves past such a string without decoding it.
+  void SkipCString();
 
  private:
   bool NeedFailed(std::size_t n, std::string_view what);
   std::size_t Length();
+  // The bytes of an MFC string, and whether they are UTF-16 units; empty after a failure.
+  std::string_view CStringBytes(bool& utf16);
   std::uint32_t Byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
-  // The little-endian number of sizeof(T) bytes at `at`.
+  // The little-endian number of sizeof(T) bytes at `at`; one load on a little-endian machine.
   template <class T>
   T Little(std::size_t at) const {
     T value = 0;
-    for (std::size_t k = sizeof(T); k-- > 0;)
-      value = static_cast<T>((value << 8) | Byte(at + k));
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes_.data() + at, sizeof(T));
+    } else {
+      for (std::size_t k = sizeof(T); k-- > 0;)
+        value = static_cast<T>((value << 8) | Byte(at + k));
+    }
     return value;
   }
 

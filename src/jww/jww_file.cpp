@@ -13,11 +13,16 @@
 namespace vesk {
 namespace {
 
+// Memory for the bytes of drawings kept between reads up to this size; the rare larger drawing
+// gives its memory back once read.
+constexpr std::size_t kKeptReadBuffer = std::size_t{64} << 20;
+
 // The drawing's name as Jw_cad would know it, so that relative references resolve against its
 // folder: the full Windows name (through the Wine prefix elsewhere), or the full host path when no
-// drive holds the file.
-std::u16string DrawingFileName(const std::filesystem::path& full) {
-  std::u16string name = WindowsFileName(TextFromPath(full));
+// drive holds the file. `real` is the file's own path with its links resolved, when known.
+std::u16string DrawingFileName(const std::filesystem::path& full,
+                               const std::filesystem::path& real) {
+  std::u16string name = WindowsFileName(TextFromPath(full), real);
   return name.empty() ? HostPathText(full) : name;
 }
 
@@ -56,16 +61,23 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
 
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
                         JwwReadError& error, const JwwProgress& progress) {
-  const std::optional<std::string> bytes = ReadRegularFile(path, kDrawingFileLimit);
+  // One buffer per thread serves every drawing it reads: a folder of drawings is read without
+  // allocating and clearing memory for each.
+  thread_local ReadBuffer buffer;
+  RegularFile file(path);
+  const std::optional<std::string_view> bytes =
+      file.is_open() ? file.ReadAll(kDrawingFileLimit, buffer) : std::nullopt;
+  const bool read = bytes && ReadJww(*bytes, jg, contents, error, progress);
+  buffer.ShrinkTo(kKeptReadBuffer);
   if (!bytes) return JwwFileRead::kUnreadable;
-  if (!ReadJww(*bytes, jg, contents, error, progress)) return JwwFileRead::kMalformed;
+  if (!read) return JwwFileRead::kMalformed;
   std::error_code absoluteError;
   const std::filesystem::path full = std::filesystem::absolute(path, absoluteError);
   if (absoluteError) {
     jg.ZumenFile = HostPathText(path);
     return JwwFileRead::kRead;
   }
-  jg.ZumenFile = DrawingFileName(full);
+  jg.ZumenFile = DrawingFileName(full, file.RealPath());
   contents.folder = full.parent_path();
   return JwwFileRead::kRead;
 }

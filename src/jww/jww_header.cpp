@@ -66,12 +66,12 @@ void SkipSettings(ByteCursor& c, std::uint32_t version) {
   if (version >= 420) {
     SkipFields(c, 257, 2 * D);
     for (int k = 0; k < 257 && c.ok(); ++k) {
-      c.CString();
+      c.SkipCString();
       c.Skip(2 * D + F, "the SXF pens");
     }
     SkipFields(c, 33, 4 * D);
     for (int k = 0; k < 33 && c.ok(); ++k) {
-      c.CString();
+      c.SkipCString();
       c.Skip(D + 10 * F, "the SXF line types");
     }
   }
@@ -92,7 +92,7 @@ void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg) {
     c.Fail(versionAt, "unknown format version " + std::to_string(header.version));
     return;
   }
-  c.CString();  // file memo
+  c.SkipCString();  // file memo
   SetPaperSize(jg, c.U32());
   const std::uint32_t writeGroup = c.U32();
   jg.CurLGrp = writeGroup < 16 ? static_cast<int>(writeGroup) : 0;

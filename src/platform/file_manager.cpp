@@ -5,8 +5,11 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace vesk {
@@ -49,18 +52,39 @@ bool ShowInFileManager(const std::u16string& windowsPath) {
 bool ShowInFileManager(const std::u16string& windowsPath) {
   const std::filesystem::path folder = HostFileName(windowsPath).parent_path();
   if (folder.empty()) return false;
-  // The opener runs in a grandchild, so that no child is left to wait for.
+  // The opener runs in a grandchild, so that no child is left to wait for. A pipe that closes on
+  // exec tells whether it started: the grandchild writes its error only when exec failed.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return false;
   const pid_t child = ::fork();
-  if (child < 0) return false;
+  if (child < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return false;
+  }
   if (child == 0) {
-    if (::fork() == 0) {
+    ::close(report[0]);
+    const pid_t grandchild = ::fork();
+    if (grandchild == 0) {
       const char* argv[] = {"xdg-open", folder.c_str(), nullptr};
       ::execvp(argv[0], const_cast<char* const*>(argv));
     }
+    if (grandchild <= 0) {
+      const int error = errno;
+      [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof error);
+    }
     ::_exit(0);
   }
+  ::close(report[1]);
   int status = 0;
-  return ::waitpid(child, &status, 0) == child;
+  const bool reaped = ::waitpid(child, &status, 0) == child;
+  int error = 0;
+  ssize_t n;
+  do {
+    n = ::read(report[0], &error, sizeof error);
+  } while (n < 0 && errno == EINTR);
+  ::close(report[0]);
+  return reaped && n == 0;
 }
 
 #endif

@@ -65,8 +65,10 @@ std::u16string HostPathText(const std::filesystem::path& path);
 
 // The full Windows name of a file given by a Windows path or, elsewhere, by a host path: a relative
 // name counts from the current folder, and a host path is named through the Wine prefix's drive
-// that holds it. Empty when no drive holds it.
-std::u16string WindowsFileName(const std::u16string& path);
+// that holds it. Empty when no drive holds it. `resolved`, when the caller knows it, is the host
+// file's absolute path with every link resolved (see RegularFile::RealPath).
+std::u16string WindowsFileName(const std::u16string& path,
+                               const std::filesystem::path& resolved = {});
 
 // The entries of the folder named by the pattern's folder part whose names match its last part
 // (a wildcard mask such as "20240131-*.*"), in the order the file system lists them; never "."

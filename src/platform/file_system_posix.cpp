@@ -53,14 +53,14 @@ std::u16string HostPathText(const fs::path& path) {
   return FromUtf8(path.native());
 }
 
-std::u16string WindowsFileName(const std::u16string& path) {
+std::u16string WindowsFileName(const std::u16string& path, const fs::path& resolved) {
   if (path.empty()) return {};
   const bool drive = path.size() >= 2 && path[1] == u':';
   const bool rootedWindows = path[0] == u'\\';
   if (drive || rootedWindows) return path;
   std::u16string host = path;
   if (host[0] != u'/') std::ranges::replace(host, u'\\', u'/');
-  return UnmapHostPath(fs::path(ToUtf8(host)), WinePrefix()).value_or(std::u16string());
+  return UnmapHostPath(fs::path(ToUtf8(host)), WinePrefix(), resolved).value_or(std::u16string());
 }
 
 std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {

@@ -48,7 +48,7 @@ std::u16string HostPathText(const std::filesystem::path& path) {
   return path.u16string();
 }
 
-std::u16string WindowsFileName(const std::u16string& path) {
+std::u16string WindowsFileName(const std::u16string& path, const std::filesystem::path&) {
   if (path.empty()) return {};
   const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
   if (size == 0) return path;

@@ -5,6 +5,9 @@
 #ifndef _WIN32
 #include <sys/mman.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vesk {
 
@@ -18,6 +21,16 @@ void AdviseHugePages(void* p, std::size_t bytes) {
 #else
   (void)p;
   (void)bytes;
+#endif
+}
+
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  // Free memory at the top of the heap is given back only beyond this much, and blocks up to the
+  // largest size glibc allows come from the heap instead of mappings of their own, which would be
+  // unmapped on every free.
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
 }
 

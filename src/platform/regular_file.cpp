@@ -1,6 +1,10 @@
 #include "platform/regular_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,17 +29,22 @@ RegularFile::RegularFile(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      (file_ = ::fdopen(fd, "rb")) == nullptr) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return;
   }
+  fd_ = fd;
   size_ = static_cast<std::uint64_t>(info.st_size);
 #endif
 }
 
+#ifdef _WIN32
 RegularFile::~RegularFile() {
   if (file_ != nullptr) std::fclose(file_);
+}
+
+bool RegularFile::is_open() const {
+  return file_ != nullptr;
 }
 
 std::ptrdiff_t RegularFile::Read(char* target, std::size_t capacity) {
@@ -45,35 +54,103 @@ std::ptrdiff_t RegularFile::Read(char* target, std::size_t capacity) {
 }
 
 bool RegularFile::Seek(std::uint64_t offset) {
-#ifdef _WIN32
   return _fseeki64(file_, static_cast<long long>(offset), SEEK_SET) == 0;
-#else
-  return ::fseeko(file_, static_cast<off_t>(offset), SEEK_SET) == 0;
-#endif
 }
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
-                                           std::uint64_t maxBytes) {
-  RegularFile file(path);
-  if (!file.is_open() || file.size() > maxBytes) return std::nullopt;
+std::filesystem::path RegularFile::RealPath() const {
+  return {};
+}
+#else
+RegularFile::~RegularFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool RegularFile::is_open() const {
+  return fd_ >= 0;
+}
+
+std::ptrdiff_t RegularFile::Read(char* target, std::size_t capacity) {
+  std::size_t have = 0;
+  while (have < capacity) {
+    const ssize_t n = ::read(fd_, target + have, capacity - have);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return have > 0 ? static_cast<std::ptrdiff_t>(have) : -1;
+    }
+    have += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::ptrdiff_t>(have);
+}
+
+bool RegularFile::Seek(std::uint64_t offset) {
+  return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
+}
+
+std::filesystem::path RegularFile::RealPath() const {
+  // Linux names every open file under /proc/self/fd; one call instead of looking at each part
+  // of the path. A file removed since it was opened has no name left.
+  char link[32];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd_);
+  std::string target(PATH_MAX, '\0');
+  const ssize_t n = ::readlink(link, target.data(), target.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= target.size() || target[0] != '/') return {};
+  target.resize(static_cast<std::size_t>(n));
+  if (target.ends_with(" (deleted)")) return {};
+  return std::filesystem::path(std::move(target));
+}
+#endif
+
+void ReadBuffer::Grow(std::size_t bytes, std::size_t keep) {
+  if (bytes <= capacity_) return;
+  std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(bytes);
+  if (keep > 0) std::memcpy(grown.get(), data_.get(), keep);
+  data_ = std::move(grown);
+  capacity_ = bytes;
+}
+
+void ReadBuffer::ShrinkTo(std::size_t bytes) {
+  if (capacity_ <= bytes) return;
+  data_.reset();
+  capacity_ = 0;
+}
+
+std::optional<std::string_view> RegularFile::ReadAll(std::uint64_t maxBytes, ReadBuffer& buffer) {
+  if (size() > maxBytes) return std::nullopt;
   // One byte more than the size, so that the end shows without growing; a file that grows while
   // it is read is still held to the limit.
-  std::string bytes(static_cast<std::size_t>(file.size()) + 1, '\0');
+  std::size_t room = static_cast<std::size_t>(size()) + 1;
+  buffer.Grow(room, 0);
   const std::uint64_t cap = maxBytes < kNoSizeLimit ? maxBytes + 1 : kNoSizeLimit;
   std::size_t have = 0;
   for (;;) {
-    if (have == bytes.size()) {
+    if (have == room) {
       if (have > maxBytes) return std::nullopt;
-      bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(cap, 2 * have)));
+      room = static_cast<std::size_t>(std::min<std::uint64_t>(cap, 2 * have));
+      buffer.Grow(room, have);
     }
-    const std::ptrdiff_t n = file.Read(bytes.data() + have, bytes.size() - have);
+    const std::ptrdiff_t n = Read(buffer.data() + have, room - have);
     if (n < 0) return std::nullopt;
     if (n == 0) break;
     have += static_cast<std::size_t>(n);
   }
   if (have > maxBytes) return std::nullopt;
-  bytes.resize(have);
-  return bytes;
+  return std::string_view(buffer.data(), have);
+}
+
+std::optional<std::string_view> ReadRegularFile(const std::filesystem::path& path,
+                                                std::uint64_t maxBytes, ReadBuffer& buffer) {
+  RegularFile file(path);
+  if (!file.is_open()) return std::nullopt;
+  return file.ReadAll(maxBytes, buffer);
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                           std::uint64_t maxBytes) {
+  ReadBuffer buffer;
+  const std::optional<std::string_view> bytes = ReadRegularFile(path, maxBytes, buffer);
+  if (!bytes) return std::nullopt;
+  return std::string(*bytes);
 }
 
 }  // namespace vesk

@@ -2,8 +2,11 @@
 
 #include "platform/wine_path.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <iterator>
 #include <string>
 #include <system_error>
@@ -120,6 +123,71 @@ fs::path MapBelow(const fs::path& current, const std::vector<std::u16string_view
   return fs::path(std::move(host));
 }
 
+// A drive of the prefix: its letter in upper case and the real folder its link leads to.
+struct Drive {
+  char16_t letter;
+  fs::path root;
+};
+
+// The drives of dosdevices/ in the order of its listing, links that lead nowhere left out.
+std::vector<Drive> ListDrives(const fs::path& dosdevices) {
+  std::vector<Drive> drives;
+  std::error_code ec;
+  for (fs::directory_iterator it(dosdevices, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().native();
+    if (name.size() != 2 || name[1] != ':' || !IsDriveLetter(static_cast<char16_t>(name[0]))) {
+      continue;
+    }
+    std::error_code linkError;
+    fs::path root = fs::canonical(it->path(), linkError);
+    if (!linkError) drives.push_back({FoldCase(static_cast<char16_t>(name[0])), std::move(root)});
+  }
+  return drives;
+}
+
+// What tells a folder changed: adding, removing or replacing an entry changes its times.
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FolderStamp& o) const {
+    return device == o.device && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+// The drives of dosdevices/, listed again only when the folder changed since the last listing
+// on this thread: naming many files costs one stat of the folder each instead of a listing and a
+// link resolution per drive. A listing taken within a second of the folder's last change of
+// entries is not kept, since another change in the same clock tick would leave its times as they
+// were.
+const std::vector<Drive>& Drives(const fs::path& dosdevices) {
+  struct Kept {
+    fs::path folder;
+    FolderStamp stamp;
+    std::vector<Drive> drives;
+    bool valid = false;
+  };
+  thread_local Kept kept;
+  struct stat info {};
+  if (::stat(dosdevices.c_str(), &info) != 0) {
+    kept = {};
+    return kept.drives;
+  }
+  const FolderStamp stamp{info.st_dev, info.st_ino, info.st_mtim, info.st_ctim};
+  if (kept.valid && kept.stamp == stamp && kept.folder == dosdevices) return kept.drives;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  kept.folder = dosdevices;
+  kept.stamp = stamp;
+  kept.drives = ListDrives(dosdevices);
+  kept.valid = now.tv_sec > stamp.modified.tv_sec + 1;
+  return kept.drives;
+}
+
 }  // namespace
 
 FolderListingCache::FolderListingCache()
@@ -178,27 +246,29 @@ fs::path MapRelativeWindowsPath(const fs::path& folder, std::u16string_view rela
   return MapBelow(base, names);
 }
 
-std::optional<std::u16string> UnmapHostPath(const fs::path& host, const fs::path& prefix) {
-  std::error_code ec;
-  const fs::path target = fs::weakly_canonical(fs::absolute(host, ec), ec);
-  if (ec || prefix.empty()) return std::nullopt;
+std::optional<std::u16string> UnmapHostPath(const fs::path& host, const fs::path& prefix,
+                                            const fs::path& resolved) {
+  if (prefix.empty()) return std::nullopt;
+  fs::path target = resolved;
+  if (target.empty()) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(host, ec);
+    if (ec) return std::nullopt;
+    // An existing path is resolved in one call; only a missing one needs its parts looked at.
+    target = fs::canonical(absolute, ec);
+    if (ec) target = fs::weakly_canonical(absolute, ec);
+    if (ec) return std::nullopt;
+  }
   std::optional<std::u16string> best;
   std::size_t bestDepth = 0;
-  for (fs::directory_iterator it(prefix / "dosdevices", ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().native();
-    if (name.size() != 2 || name[1] != ':' || !IsDriveLetter(static_cast<char16_t>(name[0]))) {
-      continue;
-    }
-    std::error_code linkError;
-    const fs::path root = fs::canonical(it->path(), linkError);
-    if (linkError) continue;
+  for (const Drive& drive : Drives(prefix / "dosdevices")) {
+    const fs::path& root = drive.root;
     const auto [rootEnd, targetAt] =
         std::mismatch(root.begin(), root.end(), target.begin(), target.end());
     if (rootEnd != root.end()) continue;
     const std::size_t depth = static_cast<std::size_t>(std::distance(root.begin(), root.end()));
     if (best && depth <= bestDepth) continue;
-    std::u16string windows{static_cast<char16_t>(FoldCase(static_cast<char16_t>(name[0]))), u':'};
+    std::u16string windows{drive.letter, u':'};
     for (auto part = targetAt; part != target.end(); ++part) {
       if (part->empty()) continue;
       windows += u'\\';

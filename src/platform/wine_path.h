@@ -31,9 +31,11 @@ std::filesystem::path MapRelativeWindowsPath(const std::filesystem::path& folder
 // The Windows name under which a program in the prefix sees a host file, as Wine names it: the
 // drive of dosdevices/ whose target holds the path most closely, then the path's names joined by
 // "\" ("/home/u/.wine/drive_c/jww/a.txt" is "C:\jww\a.txt"). A relative path counts from the
-// current folder. Nothing when no drive holds the path.
+// current folder. Nothing when no drive holds the path. `resolved`, when the caller knows it, is
+// the same file's absolute path with every link resolved, which spares resolving `host`.
 std::optional<std::u16string> UnmapHostPath(const std::filesystem::path& host,
-                                            const std::filesystem::path& prefix);
+                                            const std::filesystem::path& prefix,
+                                            const std::filesystem::path& resolved = {});
 
 }  // namespace vesk
 

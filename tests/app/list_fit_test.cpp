@@ -35,6 +35,8 @@ TEST(FitListLine, ShortensTheNameInItsMiddleAndNeverTheMark) {
       {u"ab\U00020B9Fcd\U00020B9Fef　○", 9, u"ab…\U00020B9Fef　○"},
       // A line without a mark: its middle gives way.
       {u"画像参照文字数：12345", 9, u"画像参照…2345"},
+      // A candidate line, indented by U+3000: the middle of its path.
+      {u"　→ 候補: C:\\w\\old\\img\\a.jpg", 17, u"　→ 候補: C…mg\\a.jpg"},
   };
   for (const auto& c : cases) {
     const TShownLine shown = FitListLine(c.line, u"確認したパス：X", c.chars * 7, Measure);
@@ -82,6 +84,28 @@ TEST(FitListHeader, TheNoteGivesWayFirstAndTheCountNever) {
   EXPECT_EQ(ToUtf8(shown[1].text), ToUtf8(u"sub\\p…el.bmp　×"));
   EXPECT_EQ(shown[1].tip, line + u"\nX");
   EXPECT_EQ(shown[2].tip, line);
+}
+
+// The block note breaks between characters into as many lines as its strip needs.
+TEST(WrapToWidth, BreaksBetweenCharactersIntoTheLinesNeeded) {
+  const std::u16string note = u"ブロック内の画像参照は検索されません";
+  const struct {
+    std::u16string text;
+    int chars;  // the width in characters
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {note, 18, {note}},
+      {note, 100, {note}},
+      {note, 10, {u"ブロック内の画像参照", u"は検索されません"}},
+      {note, 6, {u"ブロック内の", u"画像参照は検", u"索されません"}},
+      // Narrower than one character: one character a line all the same.
+      {u"ab", 0, {u"a", u"b"}},
+      // A surrogate pair stays whole, even on a line too narrow for it.
+      {u"a𠮟b", 2, {u"a", u"𠮟", u"b"}},
+      {u"", 5, {u""}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WrapToWidth(c.text, c.chars * 7, Measure), c.lines) << c.chars;
 }
 
 }  // namespace

@@ -323,6 +323,17 @@ TEST_F(Window, CandidatesFillInAfterTheListAndTheMenuActsOnThem) {
   window.OpenCandidateFolder(0);  // the header has no candidate
   window.CopyCandidatePath(7);
   EXPECT_EQ(controls.events, (std::vector<std::string>{"beep", "beep"}));
+  // The menu offers the candidate's entries only where there is one: the missing line and its
+  // candidate line.
+  EXPECT_EQ((std::vector<bool>{window.HasCandidate(0), window.HasCandidate(1),
+                               window.HasCandidate(2), window.HasCandidate(7)}),
+            (std::vector<bool>{false, true, true, false}));
+  // A file manager that cannot be started is told, never passed over.
+  controls.fileManagerStarts = false;
+  controls.events.clear();
+  window.OpenCandidateFolder(1);
+  EXPECT_EQ(controls.events, std::vector<std::string>{"message"});
+  EXPECT_EQ(controls.message, u"候補のフォルダを開けませんでした。\nC:\\w\\old\\img\\");
   // A candidate line jumps to its reference as the reference's own line does.
   const int passes = DrawPasses();
   window.ListDoubleClick(2);

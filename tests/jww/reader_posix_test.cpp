@@ -402,6 +402,11 @@ TEST(JwwReader, DrawingNameForRelativeReferences) {
   std::filesystem::copy_file(fixture, inDriveC);
   ASSERT_TRUE(ReadJwwFile(FromUtf8(inDriveC.string()), jg, contents, message)) << message;
   EXPECT_EQ(jg.ZumenFile, u"C:\\work\\Plan.jww");
+  // Opened through a link from outside the prefix: named by the file it leads to.
+  const std::filesystem::path link = prefix.Root() / "outside";
+  std::filesystem::create_directory_symlink(inDriveC.parent_path(), link);
+  ASSERT_TRUE(ReadJwwFile(link / "Plan.jww", jg, contents, message)) << message;
+  EXPECT_EQ(jg.ZumenFile, u"C:\\work\\Plan.jww");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/text_file.h"
 #include "support/wine_test_prefix.h"
@@ -48,6 +49,29 @@ TEST(RegularFile, SizeLimit) {
   EXPECT_EQ(lines.lines.size(), 2u);
   EXPECT_FALSE(LoadTextFile(file, lines, 9));
   EXPECT_TRUE(lines.lines.empty());
+}
+
+// One buffer serves files of any size one after the other, each read whole and exactly; the file
+// opened through a link names its real path.
+TEST(RegularFile, OneBufferForManyFilesAndTheRealPath) {
+  testing::TestPrefix prefix;
+  const std::string big(100000, 'b');
+  const fs::path large = prefix.Write("folder/large.bin", big);
+  const fs::path small = prefix.Write("folder/small.bin", "abc");
+  fs::create_directory_symlink(prefix.Root() / "folder", prefix.Root() / "link");
+  ReadBuffer buffer;
+  for (const auto& [file, bytes] : {std::pair{small, std::string("abc")},
+                                    {large, big},
+                                    {small, std::string("abc")},
+                                    {prefix.Write("empty.bin", ""), std::string()}}) {
+    EXPECT_EQ(ReadRegularFile(file, kNoSizeLimit, buffer), bytes) << file;
+  }
+  EXPECT_EQ(ReadRegularFile(large, big.size() - 1, buffer), std::nullopt);
+
+  RegularFile linked(prefix.Root() / "link" / "small.bin");
+  ASSERT_TRUE(linked.is_open());
+  EXPECT_EQ(linked.RealPath(), fs::canonical(small));
+  EXPECT_EQ(linked.ReadAll(3, buffer), "abc");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -80,6 +81,28 @@ TEST_F(WinePathTest, HostPathsAreNamedThroughTheDriveThatHoldsThem) {
   fs::current_path(prefix_.DriveC());
   EXPECT_EQ(UnmapHostPath("jwbat/../x/y.txt", prefix_.Root()), u"C:\\x\\y.txt");
   fs::current_path(old);
+}
+
+// The drives are listed once and kept while dosdevices/ stays as it is: adding or removing a
+// drive link changes the folder, and the next name sees it. The folder's times are set an hour
+// back first, so that the first listing is one that is kept.
+TEST_F(WinePathTest, DrivesAreListedAgainWhenDosdevicesChanges) {
+  const fs::path file = prefix_.Write("drive_c/jwbat/JWC_TEMP.TXT");
+  const fs::path dosdevices = prefix_.Root() / "dosdevices";
+  const auto setBack = [&dosdevices] {
+    fs::last_write_time(dosdevices, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  setBack();
+  EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"C:\\jwbat\\JWC_TEMP.TXT");
+  fs::create_directory_symlink("../drive_c/jwbat", dosdevices / "j:");
+  EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"J:\\JWC_TEMP.TXT");
+  setBack();
+  EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"J:\\JWC_TEMP.TXT");
+  fs::remove(dosdevices / "j:");
+  EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"C:\\jwbat\\JWC_TEMP.TXT");
+  // A path already resolved by the caller is taken as it is.
+  EXPECT_EQ(UnmapHostPath("/nowhere/x.txt", prefix_.Root(), fs::canonical(file)),
+            u"C:\\jwbat\\JWC_TEMP.TXT");
 }
 
 // Below a missing folder the names are kept as written. A path of a hundred thousand names maps

@@ -111,7 +111,7 @@ class FakeControls final : public WindowControls {
   void ContinueLater() override { ++continueRequests; }
   bool ShowInFileManager(const std::u16string& windowsPath) override {
     shownInFileManager.push_back(windowsPath);
-    return true;
+    return fileManagerStarts;
   }
   void Beep() override { events.push_back("beep"); }
   void ShowMessage(std::u16string_view text) override {
@@ -122,6 +122,7 @@ class FakeControls final : public WindowControls {
 
   RecordingSurface surface;
   PaintSurface* area = &surface;  // another surface can stand in for the recording one
+  bool fileManagerStarts = true;  // false: the file manager cannot be started
   int shown = 0;
   int redrawRequests = 0;
   int redrawDelayMs = -1;

@@ -63,6 +63,22 @@ TEST(FormLayout, ControlsFollowTheFormAtEveryDpi) {
   }
 }
 
+// A note of two lines below the help text takes its second line from the help text, and never
+// more than the help text has.
+TEST(FormLayout, TheNoteTakesItsLinesFromTheHelpText) {
+  const FormLayout one = LayOutForm(464, 441, 185, 200, 144);
+  const FormLayout two = LayOutForm(464, 441, 185, 200, 144, 2);
+  const int strip = ScaledToDpi(form::kStripLabelHeight, 144);
+  EXPECT_EQ(Height(two.labelN), 2 * strip);
+  EXPECT_EQ(two.labelN.bottom, one.labelN.bottom);
+  EXPECT_EQ(two.memo.bottom, two.labelN.top);
+  EXPECT_EQ(Height(two.memo), Height(one.memo) - strip);
+  const FormLayout many = LayOutForm(464, 441, 185, 200, 144, 100);
+  EXPECT_EQ(Height(many.memo), 0);
+  EXPECT_EQ(many.labelN.top, many.memo.top);
+  EXPECT_EQ(many.labelN.bottom, one.labelN.bottom);
+}
+
 // Panel sizes larger than the window leave every control on the screen with at least a pixel.
 TEST(FormLayout, OversizedPanelsAreClampedToTheWindow) {
   const FormLayout l = LayOutForm(200, 150, 900, 900, 96);

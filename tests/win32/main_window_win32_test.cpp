@@ -38,7 +38,7 @@ class Win32Window : public ::testing::Test {
     // A list panel wide enough that the list shows its lines whole, not fitted to its width.
     folder_.Write("Vesk.dat",
                   "\xEF\xBB\xBF"
-                  "50\r\n50\r\n900\r\n600\r\n0\r\n10\r\n450\r\n200\r\n");
+                  "50\r\n50\r\n1800\r\n600\r\n0\r\n10\r\n1600\r\n200\r\n");
     window_.Start({(proj / "JWC_TEMP.TXT").u16string(), folder_.Dir() / "Vesk.dat", nullptr},
                   SW_HIDE);
   }

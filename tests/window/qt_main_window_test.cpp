@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -171,8 +172,6 @@ TEST_F(Window, ControlsFollowTheForm) {
       {"Label4", QStringLiteral("---")},
       {"Label5", QStringLiteral("---")},
       {"LabelM", QString()},
-      // The example's selection holds a block, whose contents the exchange file leaves out.
-      {"LabelN", QStringLiteral("ブロック内の画像参照は検索されません")},
   };
   for (const auto& c : labels)
     EXPECT_EQ(Find<QLabel>(c.name)->text(), c.text) << c.name;
@@ -193,6 +192,20 @@ TEST_F(Window, ControlsFollowTheForm) {
     EXPECT_EQ(memo->document()->findBlockByNumber(i).text(), Q(form::kHelpLines[i]));
   EXPECT_EQ(Find<QListWidget>("ListBox1")->font().pixelSize(), form::kFontHeight);
   EXPECT_EQ(QFontInfo(memo->font()).family(), QStringLiteral("IPAPGothic"));
+  // The example's selection holds a block, whose contents the exchange file leaves out: the note
+  // takes the lines it needs to be read whole, at any width of its panel.
+  const auto* labelN = Find<QLabel>("LabelN");
+  const auto checkNote = [&](int lines) {
+    const QStringList shown = labelN->text().split('\n');
+    EXPECT_EQ(shown.join(QString()), QStringLiteral("ブロック内の画像参照は検索されません"));
+    EXPECT_EQ(shown.size(), lines) << labelN->text().toStdString();
+    for (const QString& line : shown)
+      EXPECT_LE(QFontMetricsF(labelN->font()).horizontalAdvance(line), labelN->width());
+    EXPECT_EQ(labelN->height(), lines * form::kStripLabelHeight);
+  };
+  checkNote(2);
+  Drag(Find<QSplitter>("Splitter1"), -200, 0);
+  checkNote(1);
 }
 
 TEST_F(Window, EnterPressesOkAndTheSplittersMoveThePanels) {
@@ -313,12 +326,21 @@ TEST_F(Window, MissingLinesTipAndMenuShowTheCandidates) {
   EXPECT_EQ(list->item(2)->text(), QStringLiteral("images\\plan.bmp　×"));
   EXPECT_TRUE(list->item(2)->toolTip().endsWith(
       QStringLiteral("\n候補：\nC:\\jww\\sample\\old\\images\\plan.bmp")));
-  EXPECT_EQ(list->item(3)->text(),
-            QStringLiteral("　→ 候補: C:\\jww\\sample\\old\\images\\plan.bmp"));
+  // The candidate line gives way in its path's middle, keeping the file name in view.
+  EXPECT_EQ(FullListLines()[3], QStringLiteral("　→ 候補: C:\\jww\\sample\\old\\images\\plan.bmp"));
+  EXPECT_TRUE(list->item(3)->text().contains(u'…') &&
+              list->item(3)->text().endsWith(QStringLiteral("plan.bmp")))
+      << list->item(3)->text().toStdString();
 
   QGuiApplication::clipboard()->clear();
-  list->setCurrentRow(2);
   auto* copyPath = Find<QAction>("CopyCandidatePath");
+  // The candidate's entries are offered on the missing line and its candidate line only.
+  for (const int row : {0, 1, 2, 3, 4}) {
+    list->setCurrentRow(row);
+    EXPECT_EQ(copyPath->isEnabled(), row == 2 || row == 3) << row;
+    EXPECT_EQ(Find<QAction>("OpenCandidateFolder")->isEnabled(), row == 2 || row == 3) << row;
+  }
+  list->setCurrentRow(2);
   EXPECT_EQ(copyPath->text(), QStringLiteral("候補のパスをコピー"));
   EXPECT_EQ(Find<QAction>("OpenCandidateFolder")->text(), QStringLiteral("候補のフォルダを開く"));
   copyPath->trigger();
@@ -358,6 +380,31 @@ TEST_F(Window, EveryLineShowsItsMarkAtAnyWidth) {
   checkMarksInView();
   Drag(Find<QSplitter>("Splitter1"), -400, 0);
   EXPECT_EQ(ListLines(), full);
+}
+
+// Text widths come in fractions of a pixel: a line that overflows its item by less than a pixel
+// would lose its last mark. The example's lines, the network one ending in two marks, at each
+// width from the first start's narrow list to a wide one.
+TEST_F(Window, LinesFitToTheFractionOfAPixel) {
+  UseExampleHost();
+  Open();
+  SearchAndWaitForCandidates();
+  auto* list = Find<QListWidget>("ListBox1");
+  const QStringList full = FullListLines();
+  ASSERT_TRUE(full.contains(QStringLiteral("\\\\server\\share\\photos\\site.jpg　○※")))
+      << full.join('|').toStdString();
+  const int margin =
+      2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int step = 0; step < 80; ++step) {
+    const int width = list->viewport()->width() - margin;
+    for (int k = 1; k < list->count(); ++k) {
+      const QString text = list->item(k)->text();
+      EXPECT_LE(QFontMetricsF(list->font()).horizontalAdvance(text), width)
+          << text.toStdString() << " at " << width;
+      EXPECT_TRUE(text.endsWith(full[k].mid(full[k].lastIndexOf(u'\u3000')))) << text.toStdString();
+    }
+    Drag(Find<QSplitter>("Splitter1"), -1, 0);
+  }
 }
 
 TEST_F(Window, MissingAutoSaveFolderIsToldInAModalBox) {

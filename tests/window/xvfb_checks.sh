@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real vesk on the example drawing under a virtual X server: the window opens with the
 # picture, the search button (Alt+S) waits while Escape is held, then fills the list and rings the
-# references; a middle drag moves the picture, a wheel notch zooms in at the cursor, a double click
-# on a list line centres the view on that reference's ring; Enter presses ＯＫ and the settings
-# file is written beside the program. Screenshots stay in WORK.
+# references; the list menu opens the folder of the missing picture's candidate; a middle drag
+# moves the picture, a wheel notch zooms in at the cursor, a double click on a list line centres
+# the view on that reference's ring; Enter presses ＯＫ and the settings file is written beside
+# the program. Screenshots stay in WORK.
 #
 # Usage: xvfb_checks.sh VESK ENV_SCRIPT EXAMPLE WORK
 # Exit status 77 (skipped) when the X tools are not installed.
@@ -53,6 +54,21 @@ if [ "${1:-}" = --inside ]; then
   rings_after=$(red "$work/searched.png" "$paint")
   [ "$rings_after" -gt $((rings_before + 100)) ] ||
     fail "no red rings after the search ($rings_before red pixels before, $rings_after after)"
+
+  # The missing plan.bmp has a candidate in a moved folder: its line comes under the missing
+  # line (the list's fourth), and the list menu's second entry opens its folder with the
+  # desktop's opener, here one that notes what it was given.
+  xdotool mousemove 400 187 click 3
+  sleep 1
+  import -window root "$work/menu.png"
+  xdotool key Down Down Return
+  for _ in $(seq 50); do
+    [ -s "$work/opened-folder.txt" ] && break
+    sleep 0.2
+  done
+  opened=$(cat "$work/opened-folder.txt" 2>/dev/null) || true
+  [ -n "$opened" ] && [ "$(realpath "$opened")" = "$(realpath "$work/prefix/drive_c/jww/sample/old/images")" ] ||
+    fail "the list menu did not open the candidate's folder ('$opened')"
 
   # The red rings and marks measure the view: their bounding box in the paint area, as
   # "W H X Y".
@@ -124,6 +140,12 @@ cp "$vesk" "$work/app/vesk"
 cp "$example" "$work/app/JWC_TEMP.TXT"
 bash "$env_script" "$work/prefix" >/dev/null
 export WINEPREFIX="$work/prefix"
+# The example's missing plan.bmp, moved to another folder; an opener that notes its argument.
+mkdir -p "$work/prefix/drive_c/jww/sample/old/images" "$work/bin"
+: >"$work/prefix/drive_c/jww/sample/old/images/plan.bmp"
+printf '#!/bin/sh\nprintf %%s "$1" >"%s/opened-folder.txt"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 # In a sanitizer build, the system libraries' own leaks at exit are not ours.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR

@@ -16,6 +16,7 @@
 #include "app/preview.h"
 #include "jww/drawing_folder.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "search/host_lookup.h"
@@ -373,6 +374,9 @@ int RunList(const Args& args) {
   const bool several = o.recursive || o.files.size() > 1;
 
   const HostContext context;
+  // The drawings of a run name their pictures in the same few folders: each folder's listing is
+  // read once per run.
+  const FolderListingCache listings;
   bool warned = false;
   std::vector<FileReferences> records;
   std::vector<FileCandidates> found;  // one per record

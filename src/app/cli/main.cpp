@@ -8,6 +8,7 @@
 
 #include "app/cli/commands.h"
 #include "platform/atomic_file.h"
+#include "platform/huge_pages.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   vesk::RemoveTemporaryFilesOnSignals();
+  vesk::KeepFreedMemory();
   return vesk::cli::Main(std::vector<std::string>(argv, argv + argc));
 }
 #endif

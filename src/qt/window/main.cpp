@@ -11,6 +11,7 @@
 #include "app/window_start.h"
 #include "platform/clock.h"
 #include "platform/executable_path.h"
+#include "platform/huge_pages.h"
 #include "platform/registry.h"
 #include "platform/utf8.h"
 #include "qt/runtime_folder.h"
@@ -31,6 +32,7 @@ std::vector<std::u16string> Arguments(const QStringList& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vesk::KeepFreedMemory();
   const std::filesystem::path exe = vesk::ExecutablePath();
   // The help needs no display: asked for before the toolkit starts.
   QStringList raw;

@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <cmath>
+
 #include "app/list_fit.h"
 #include "platform/file_manager.h"
 #include "qt/qt_canvas.h"
@@ -58,6 +60,14 @@ QVBoxLayout* Column(QWidget* panel) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   return layout;
+}
+
+// A text's width in a widget's font, in whole pixels rounded up: a fractional width rounded down
+// would let the text that is said to fit overflow, and the toolkit would elide its end.
+TextWidth WidthIn(const QWidget& widget) {
+  return [metrics = QFontMetricsF(widget.font())](std::u16string_view text) {
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(text))));
+  };
 }
 
 QLabel* StripLabel(const char* name, QWidget* parent) {
@@ -136,6 +146,7 @@ void QtMainWindow::BuildControls() {
   listBox1_->setObjectName("ListBox1");
   // Lines are shortened to the list's width, keeping their marks in view: no sideways scrolling.
   listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listBox1_->setTextElideMode(Qt::ElideNone);
   // The list's context menu copies the whole list, as Ctrl+C does anywhere in the window.
   auto* copyList = new QAction(ToQString(form::kCopyListCaption), this);
   copyList->setObjectName("CopyList");
@@ -143,16 +154,19 @@ void QtMainWindow::BuildControls() {
   listBox1_->setContextMenuPolicy(Qt::ActionsContextMenu);
   listBox1_->addAction(copyList);
   // The candidate of the line under the menu: its folder opened, or its path copied.
-  auto* openFolder = new QAction(QStringLiteral("候補のフォルダを開く"), listBox1_);
-  openFolder->setObjectName("OpenCandidateFolder");
-  connect(openFolder, &QAction::triggered, this,
+  // They are greyed on a line without a candidate.
+  openFolder_ = new QAction(ToQString(form::kOpenCandidateFolderCaption), listBox1_);
+  openFolder_->setObjectName("OpenCandidateFolder");
+  connect(openFolder_, &QAction::triggered, this,
           [this] { model_.OpenCandidateFolder(listBox1_->currentRow()); });
-  listBox1_->addAction(openFolder);
-  auto* copyPath = new QAction(QStringLiteral("候補のパスをコピー"), listBox1_);
-  copyPath->setObjectName("CopyCandidatePath");
-  connect(copyPath, &QAction::triggered, this,
+  listBox1_->addAction(openFolder_);
+  copyPath_ = new QAction(ToQString(form::kCopyCandidatePathCaption), listBox1_);
+  copyPath_->setObjectName("CopyCandidatePath");
+  connect(copyPath_, &QAction::triggered, this,
           [this] { model_.CopyCandidatePath(listBox1_->currentRow()); });
-  listBox1_->addAction(copyPath);
+  listBox1_->addAction(copyPath_);
+  connect(listBox1_, &QListWidget::currentRowChanged, this, [this] { OfferCandidateActions(); });
+  OfferCandidateActions();
   panel4Layout->addWidget(panel5);
   panel4Layout->addWidget(listBox1_);
   auto* memo1 = new QPlainTextEdit(splitter2_);
@@ -265,9 +279,24 @@ void QtMainWindow::SetPanelSizes(int p3w, int p4h) {
 }
 
 void QtMainWindow::SetLabel(WindowLabel label, std::u16string_view text) {
+  if (label == WindowLabel::LabelN) {
+    stripNote_ = text;
+    ShowStripNote();
+    return;
+  }
   QLabel* l = labels_[static_cast<int>(label)];
   l->setText(ToQString(text));
-  if (label != WindowLabel::LabelM && label != WindowLabel::LabelN) l->adjustSize();
+  if (label != WindowLabel::LabelM) l->adjustSize();
+}
+
+void QtMainWindow::ShowStripNote() {
+  QLabel* l = labels_[static_cast<int>(WindowLabel::LabelN)];
+  const std::vector<std::u16string> lines = WrapToWidth(stripNote_, panel3_->width(), WidthIn(*l));
+  QStringList text;
+  for (const std::u16string& line : lines)
+    text << ToQString(line);
+  l->setText(text.join('\n'));
+  l->setFixedHeight(form::kStripLabelHeight * static_cast<int>(lines.size()));
 }
 
 void QtMainWindow::SetList(const std::vector<std::u16string>& lines,
@@ -278,17 +307,22 @@ void QtMainWindow::SetList(const std::vector<std::u16string>& lines,
   for (std::size_t k = 0; k < lines.size(); ++k)
     new QListWidgetItem(listBox1_);
   ShowListLines();
+  OfferCandidateActions();
+}
+
+void QtMainWindow::OfferCandidateActions() {
+  const bool offered = model_.HasCandidate(listBox1_->currentRow());
+  openFolder_->setEnabled(offered);
+  copyPath_->setEnabled(offered);
 }
 
 void QtMainWindow::ShowListLines() {
-  const QFontMetrics metrics = listBox1_->fontMetrics();
   // The item's text margins, as the style draws them, on both sides.
   const int margin =
       2 * (listBox1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listBox1_) + 1);
   const int width = listBox1_->viewport()->width() - margin;
-  const std::vector<TShownLine> shown = FitListLines(
-      listLines_, listTips_, width,
-      [&metrics](std::u16string_view text) { return metrics.horizontalAdvance(ToQString(text)); });
+  const std::vector<TShownLine> shown =
+      FitListLines(listLines_, listTips_, width, WidthIn(*listBox1_));
   for (std::size_t k = 0; k < shown.size(); ++k) {
     QListWidgetItem* item = listBox1_->item(static_cast<int>(k));
     item->setText(ToQString(shown[k].text));
@@ -395,6 +429,7 @@ int ButtonBits(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys) {
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == paintBox_ && PaintBoxEvent(event)) return true;
   if (watched == listBox1_->viewport() && event->type() == QEvent::Resize) ShowListLines();
+  if (watched == panel3_ && event->type() == QEvent::Resize) ShowStripNote();
   const QEvent::Type type = event->type();
   if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {

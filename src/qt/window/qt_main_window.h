@@ -10,6 +10,7 @@
 #include "app/window_controls.h"
 #include "qt/window/paint_box.h"
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -63,6 +64,10 @@ class QtMainWindow final : public QWidget, public WindowControls {
   QPoint DevicePixel(QPointF position) const;
   // The result list's lines, shortened to the list's width, with their tooltips.
   void ShowListLines();
+  // The note below the help text, broken into the lines the panel's width needs.
+  void ShowStripNote();
+  // The candidate entries of the list's menu, offered only on a line with a candidate.
+  void OfferCandidateActions();
 
   TMainWindow model_;
   PaintBox* paintBox_ = nullptr;
@@ -73,11 +78,14 @@ class QtMainWindow final : public QWidget, public WindowControls {
   QSplitter* splitter1_ = nullptr;
   QSplitter* splitter2_ = nullptr;
   QListWidget* listBox1_ = nullptr;
+  QAction* openFolder_ = nullptr;
+  QAction* copyPath_ = nullptr;
   std::vector<std::u16string> listLines_;  // the result list as the model gave it
   std::vector<std::u16string> listTips_;
   QPushButton* button1_ = nullptr;
   QPushButton* button3_ = nullptr;
   QLabel* labels_[6] = {};
+  std::u16string stripNote_;  // LabelN's text as the model gave it
   std::optional<QSize> outerSize_;
 };
 

@@ -24,9 +24,10 @@ int ScaledToDpi(int pixels, int dpi) {
   return MulDiv(pixels, dpi, USER_DEFAULT_SCREEN_DPI);
 }
 
-FormLayout LayOutForm(int width, int height, int p3w, int p4h, int dpi) {
+FormLayout LayOutForm(int width, int height, int p3w, int p4h, int dpi, int noteLines) {
   const auto s = [dpi](int pixels) { return ScaledToDpi(pixels, dpi); };
   const int strip = s(form::kStripLabelHeight);
+  const int note = strip * std::max(noteLines, 1);
   const int splitter = s(form::kSplitterWidth);
   // Panel1 above the button strip, LabelM at its bottom; Panel3 on its right behind Splitter1.
   const int panel1 = std::max(height - s(form::kButtonStripHeight), 0);
@@ -46,8 +47,9 @@ FormLayout LayOutForm(int width, int height, int p3w, int p4h, int dpi) {
     l.labels[i] = Box(x3 + indent, step * (i + 1), panel3 - indent, step);
   l.whitePanel = Box(x3, 0, panel3, white);
   l.list = Box(x3, white, panel3, panel4 - white);
-  l.memo = Box(x3, panel4 + splitter, panel3, upper - strip - panel4 - splitter);
-  l.labelN = Box(x3, upper - strip, panel3, strip);
+  const int noteTop = std::max(upper - note, panel4 + splitter);
+  l.memo = Box(x3, panel4 + splitter, panel3, noteTop - panel4 - splitter);
+  l.labelN = Box(x3, noteTop, panel3, upper - noteTop);
   l.okButton = ButtonBox(form::kOkButton, panel1, width, dpi);
   l.searchButton = ButtonBox(form::kSearchButton, panel1, width, dpi);
   return l;

@@ -22,8 +22,9 @@ struct FormLayout {
 
 // `width` x `height` is the client area in device pixels; `p3w` (the right-hand panel's width)
 // and `p4h` (the white panel and list's height) are 96-dpi pixels, clamped so that every control
-// keeps at least one pixel.
-FormLayout LayOutForm(int width, int height, int p3w, int p4h, int dpi);
+// keeps at least one pixel. The strip below the help text is `noteLines` lines high, taken from
+// the help text.
+FormLayout LayOutForm(int width, int height, int p3w, int p4h, int dpi, int noteLines = 1);
 
 // `pixels` at 96 dpi as device pixels at `dpi`.
 int ScaledToDpi(int pixels, int dpi);

@@ -31,6 +31,23 @@ std::wstring Wide(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
 }
 
+// What `use` makes of texts measured in `font` as `control` draws them.
+template <typename Use>
+auto WithFont(HWND control, HFONT font, Use use) {
+  HDC dc = GetDC(control);
+  const HGDIOBJ old = SelectObject(dc, font);
+  const TextWidth measure = [dc](std::u16string_view text) {
+    const std::wstring wide = Wide(text);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  auto result = use(measure);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return result;
+}
+
 // The help text as the edit control holds it: the form's lines, each ending in CR LF but the last.
 std::wstring HelpText() {
   std::wstring text;
@@ -193,7 +210,20 @@ void Win32MainWindow::Layout() {
   if (frame_ == nullptr || list_ == nullptr) return;
   RECT client;
   GetClientRect(frame_, &client);
-  const FormLayout l = LayOutForm(client.right, client.bottom, p3w_, p4h_, static_cast<int>(dpi_));
+  FormLayout l = LayOutForm(client.right, client.bottom, p3w_, p4h_, static_cast<int>(dpi_));
+  // The note below the help text takes the lines it needs to be read whole.
+  const std::vector<std::u16string> note =
+      WithFont(labels_[5], font_, [&](const TextWidth& measure) {
+        return WrapToWidth(stripNote_, l.labelN.right - l.labelN.left, measure);
+      });
+  if (note.size() > 1) {
+    l = LayOutForm(client.right, client.bottom, p3w_, p4h_, static_cast<int>(dpi_),
+                   static_cast<int>(note.size()));
+  }
+  std::u16string noteText;
+  for (const std::u16string& line : note)
+    noteText += (noteText.empty() ? u"" : u"\r\n") + line;
+  SetWindowTextW(labels_[5], Wide(noteText).c_str());
   HDWP pos = BeginDeferWindowPos(16);
   const auto place = [&pos](HWND hwnd, const RECT& r) {
     pos = DeferWindowPos(pos, hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -386,6 +416,11 @@ void Win32MainWindow::SetPanelSizes(int p3w, int p4h) {
 }
 
 void Win32MainWindow::SetLabel(WindowLabel label, std::u16string_view text) {
+  if (label == WindowLabel::LabelN) {
+    stripNote_ = text;
+    Layout();
+    return;
+  }
   SetWindowTextW(labels_[static_cast<int>(label)], Wide(text).c_str());
 }
 
@@ -399,17 +434,9 @@ void Win32MainWindow::SetList(const std::vector<std::u16string>& lines,
 void Win32MainWindow::ShowListLines() {
   RECT client;
   GetClientRect(list_, &client);
-  HDC dc = GetDC(list_);
-  const HGDIOBJ old = SelectObject(dc, font_);
-  const std::vector<TShownLine> shown = FitListLines(
-      listLines_, listTips_, client.right - kListTextMargin, [dc](std::u16string_view text) {
-        const std::wstring wide = Wide(text);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-        return static_cast<int>(size.cx);
-      });
-  SelectObject(dc, old);
-  ReleaseDC(list_, dc);
+  const std::vector<TShownLine> shown = WithFont(list_, font_, [&](const TextWidth& measure) {
+    return FitListLines(listLines_, listTips_, client.right - kListTextMargin, measure);
+  });
 
   const LRESULT top = SendMessageW(list_, LB_GETTOPINDEX, 0, 0);
   const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
@@ -570,8 +597,15 @@ LRESULT Win32MainWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         HMENU menu = CreatePopupMenu();
         AppendMenuW(menu, MF_STRING, kCopyList, Wide(form::kCopyListCaption).c_str());
-        AppendMenuW(menu, MF_STRING, kOpenCandidateFolder, L"候補のフォルダを開く");
-        AppendMenuW(menu, MF_STRING, kCopyCandidatePath, L"候補のパスをコピー");
+        // The candidate's entries are greyed on a line without one.
+        const UINT offered =
+            model_.HasCandidate(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)))
+                ? MF_STRING
+                : MF_STRING | MF_GRAYED;
+        AppendMenuW(menu, offered, kOpenCandidateFolder,
+                    Wide(form::kOpenCandidateFolderCaption).c_str());
+        AppendMenuW(menu, offered, kCopyCandidatePath,
+                    Wide(form::kCopyCandidatePathCaption).c_str());
         TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, frame_, nullptr);
         DestroyMenu(menu);
         return 0;

@@ -94,6 +94,7 @@ class Win32MainWindow final : public WindowControls {
   WheelNotches wheel_;
   std::vector<std::u16string> listLines_;  // the list's whole lines and their tooltips
   std::vector<std::u16string> listTips_;
+  std::u16string stripNote_;          // LabelN's text as the model gave it
   std::vector<std::u16string> tips_;  // the tooltips of the lines as shown
   int tipItem_ = -1;
   int showCommand_ = SW_SHOWNORMAL;
