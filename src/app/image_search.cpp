@@ -58,11 +58,11 @@ bool HoldsUnsearchedBlocks(const TPreview& preview) {
 ImageSearch::ImageSearch(TPreview& preview, const std::function<void()>& redraw,
                          std::u16string_view drawingLabel, std::u16string_view hostProgram)
     : preview_(preview), drawingLabel_(drawingLabel) {
-  TJGdata& jg = preview.JG;
-  jg.b_chA = true;
-  jg.b_keyw = std::u16string(kImageRefMarker);
+  TSearchState& search = preview.Search;
+  search.b_chA = true;
+  search.b_keyw = std::u16string(kImageRefMarker);
   redraw();
-  SearchStrings(jg, preview.Hits);
+  SearchStrings(preview.JG, search.b_keyw, preview.Hits);
 
   if (hostProgram.empty()) {
     // The host's settings file would otherwise be looked for in the current folder.
@@ -77,7 +77,7 @@ ImageSearch::ImageSearch(TPreview& preview, const std::function<void()>& redraw,
   for (const JwwPicture& picture : preview.Drawing.pictures)
     pack_.inDrawing.push_back(picture.name);
 
-  head_.header = u"画像参照文字数：" + IntText(jg.b_out1);
+  head_.header = u"画像参照文字数：" + IntText(search.b_out1);
   if (HoldsUnsearchedBlocks(preview))
     head_.header += u"　" + std::u16string(kBlocksNotSearchedMessage);
 }
@@ -97,7 +97,7 @@ void ImageSearch::ForEachReference(const std::function<void(ListedReference&&)>&
   // pictures belong to the drawing all the same.
   for (std::size_t k = 0; k < drawing.hiddenTexts.size(); ++k) {
     const TJwwEntText& text = drawing.hiddenTexts[k];
-    if (!BeginsWithKeyword(text.st, preview_.JG.b_keyw)) continue;
+    if (!BeginsWithKeyword(text.st, preview_.Search.b_keyw)) continue;
     ListedReference r;
     r.hit = -1;
     r.resolution = ResolveImageRef(TSearchStr{0, -1, text.x1, text.y1, text.st}, drawingLabel_,
@@ -118,6 +118,10 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
     result.references.push_back(std::move(r));
   });
   return result;
+}
+
+void CountWithoutPicture(TPreview& preview) {
+  preview.Search.b_out1 = CountKeywordTexts(preview.JG, preview.Search.b_keyw);
 }
 
 }  // namespace vesk

@@ -338,7 +338,7 @@ bool SearchFile(const std::string& file, const HostContext& context, const JwwPr
   s.host = LocateHostProgram(MachineHostClues(context.classes.get(), FromUtf8(file), jg.ZumenFile));
   // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
   s.search.emplace(
-      s.preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, s.drawing, s.host.path);
+      s.preview, [&s] { CountWithoutPicture(s.preview); }, s.drawing, s.host.path);
   s.exchangeFile = s.preview.Drawing.version == 0;
   return true;
 }
