@@ -4,8 +4,6 @@
 // 1.5 times the dump's, which holds the loaded records, is measured on the programs: most of the
 // records lie in blocks mapped from the system, not in what operator new counts.)
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 
 #include "app/cli/commands.h"
 #include "bench_ratio.h"
+#include "support/wine_test_prefix.h"
 
 namespace {
 
@@ -28,14 +27,10 @@ constexpr int kPictures = 100;  // of the names, one in kReferences / kPictures 
 class ReferenceFile {
  public:
   explicit ReferenceFile(int references) {
-    std::string pattern = (fs::temp_directory_path() / "vesk-bench-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    fs::create_directories(root_ / "drive_c" / "work" / "img");
-    fs::create_directories(root_ / "dosdevices");
-    fs::create_directory_symlink("../drive_c", root_ / "dosdevices" / "c:");
+    const fs::path img = prefix_.MakeFolder(fs::path("drive_c") / "work" / "img");
     for (int k = 0; k < kPictures; ++k)
-      std::ofstream(root_ / "drive_c" / "work" / "img" / ("a" + std::to_string(k) + ".jpg"));
-    std::ofstream out(root_ / "JWC_TEMP.TXT", std::ios::binary);
+      std::ofstream(img / ("a" + std::to_string(k) + ".jpg"));
+    std::ofstream out(File(), std::ios::binary);
     out << "hq\r\nfile=C:\\work\\plan.jww\r\n";
     char line[96];
     for (int k = 0; k < references; ++k) {
@@ -43,16 +38,11 @@ class ReferenceFile {
                     k / 1000, k);
       out << line;
     }
-    ::setenv("WINEPREFIX", root_.c_str(), 1);
   }
-  ~ReferenceFile() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  fs::path File() const { return root_ / "JWC_TEMP.TXT"; }
+  fs::path File() const { return prefix_.Root() / "JWC_TEMP.TXT"; }
 
  private:
-  fs::path root_;
+  vesk::testing::TestPrefix prefix_;
 };
 
 const ReferenceFile& FileOf(int references) {
