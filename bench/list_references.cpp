@@ -97,7 +97,7 @@ void BM_ListReferences(benchmark::State& state) {
     vesk::TJGdata& jg = preview.JG;
     jg.ReadTempFile(file);
     const vesk::ImageSearchResult result = vesk::SearchImageReferences(
-        preview, [&jg] { jg.b_out1 = vesk::CountKeywordTexts(jg); }, vesk::DrawingLabel(jg),
+        preview, [&preview] { vesk::CountWithoutPicture(preview); }, vesk::DrawingLabel(jg),
         u"C:\\jww\\Jw_win.exe");
     for (const std::u16string& line : result.Lines())
       out << vesk::cli::TerminalText(line) << '\n';

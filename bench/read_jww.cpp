@@ -133,7 +133,7 @@ void BM_CheckFolder(benchmark::State& state) {
       if (!ReadJwwFile(file, preview.JG, preview.Drawing, message)) continue;
       TJGdata& jg = preview.JG;
       const ImageSearchResult result = SearchImageReferences(
-          preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, jg.ZumenFile, u"");
+          preview, [&preview] { CountWithoutPicture(preview); }, jg.ZumenFile, u"");
       references += result.references.size();
     }
   }

@@ -58,13 +58,13 @@ bool HoldsUnsearchedBlocks(const TPreview& preview) {
 ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
                                         std::u16string_view drawingLabel,
                                         std::u16string_view hostProgram) {
-  TJGdata& jg = preview.JG;
-  jg.b_chA = true;
-  jg.b_keyw = std::u16string(kImageRefMarker);
+  TSearchState& search = preview.Search;
+  search.b_chA = true;
+  search.b_keyw = std::u16string(kImageRefMarker);
   redraw();
   // References whose letter case differs from the file's would otherwise list the folder each.
   const FolderListingCache listings;
-  SearchStrings(jg, preview.Hits);
+  SearchStrings(preview.JG, search.b_keyw, preview.Hits);
 
   ImageSearchResult result;
   if (hostProgram.empty()) {
@@ -81,7 +81,7 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
   for (const JwwPicture& picture : preview.Drawing.pictures)
     pack.inDrawing.push_back(picture.name);
 
-  result.header = u"画像参照文字数：" + IntText(jg.b_out1);
+  result.header = u"画像参照文字数：" + IntText(search.b_out1);
   if (HoldsUnsearchedBlocks(preview))
     result.header += u"　" + std::u16string(kBlocksNotSearchedMessage);
   const std::vector<TSearchStr>& hits = preview.Hits.SearchHits;
@@ -98,7 +98,7 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
   const JwwContents& drawing = preview.Drawing;
   for (std::size_t k = 0; k < drawing.hiddenTexts.size(); ++k) {
     const TJwwEntText& text = drawing.hiddenTexts[k];
-    if (!BeginsWithKeyword(text.st, jg.b_keyw)) continue;
+    if (!BeginsWithKeyword(text.st, search.b_keyw)) continue;
     ListedReference& r = result.references.emplace_back();
     r.hit = -1;
     r.resolution = ResolveImageRef(TSearchStr{0, -1, text.x1, text.y1, text.st}, drawingLabel, pack,
@@ -108,6 +108,10 @@ ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<v
     result.widest = std::max(result.widest, TextLen(r.resolution.Line()));
   }
   return result;
+}
+
+void CountWithoutPicture(TPreview& preview) {
+  preview.Search.b_out1 = CountKeywordTexts(preview.JG, preview.Search.b_keyw);
 }
 
 }  // namespace vesk

@@ -51,14 +51,18 @@ struct ImageSearchResult {
   std::u16string CopyText() const;
 };
 
-// The search: sets the keyword "^@BM" and b_chA, calls redraw (whose drawing pass counts b_out1
-// and whose markings ring the references), rebuilds the hit list, reads the host's auto-save and
-// packing folders next to hostProgram (empty when unknown), and resolves every text hit;
-// relative names resolve beside the drawing file read, else against the folder of drawingLabel
+// The search: sets the keyword "^@BM" and b_chA in preview.Search, calls redraw (whose drawing pass
+// counts b_out1 and whose markings ring the references), rebuilds the hit list, reads the host's
+// auto-save and packing folders next to hostProgram (empty when unknown), and resolves every text
+// hit; relative names resolve beside the drawing file read, else against the folder of drawingLabel
 // (the drawing file, or "(新規)" for a new drawing). A drawing file's packed pictures count as
 // found, and the references on its hidden layers follow the hits.
 ImageSearchResult SearchImageReferences(TPreview& preview, const std::function<void()>& redraw,
                                         std::u16string_view drawingLabel,
                                         std::u16string_view hostProgram);
+
+// The redraw of a search that wants no picture: only the count b_out1 that an uninterrupted
+// drawing pass leaves.
+void CountWithoutPicture(TPreview& preview);
 
 }  // namespace vesk

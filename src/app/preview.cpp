@@ -59,7 +59,7 @@ void TPreview::FirstShow(const TSettings& settings, int width, int height) {
   TextVars.TextVarScale = JG.LGrpScale[JG.CurLGrp];
   TextVars.TextVarScaleDiv = 1.0;
   TextVars.TextVarDate = DrawingDate(JG.ZumenFile, clock_);
-  JG.b_chA = true;
+  Search.b_chA = true;
   Index.Build(JG, GraAtt);
   View.DispW = width;
   View.DispH = height;
@@ -127,8 +127,8 @@ void TPreview::DrawView(Canvas& canvas, int width, int height, const Keyboard& k
   DrawWorldLine(t, -m, m, m, -m);
 
   const TextVarContext textVars{TextVars, clock_};
-  GLDrawALL_Vesk(JG, t, keyboard, textVars, UseIndex ? &Index : nullptr);
-  GLDrawMarking4(JG, t, keyboard, 10 / View.DispScale);
+  GLDrawALL_Vesk(JG, Search, Search.b_out1, t, keyboard, textVars, UseIndex ? &Index : nullptr);
+  GLDrawMarking4(JG, Search.b_keyw, t, keyboard, 10 / View.DispScale);
 }
 
 }  // namespace vesk

@@ -42,7 +42,7 @@ class TPreview {
 
   // What the first show does once the exchange file is read into JG: the
   // grid from the settings, forced on at indicated point 1 when there are two
-  // or more indicated points, the text-variable inputs, b_chA set, and the
+  // or more indicated points, the text-variable inputs, Search.b_chA set, and the
   // view fitted to a paint area of width x height.
   void FirstShow(const TSettings& settings, int width, int height);
 
@@ -72,6 +72,7 @@ class TPreview {
   bool UseIndex = true;
   TGrid Grid;
   TextVarInputs TextVars;
+  TSearchState Search;
   SearchHitList Hits;
 
  private:

@@ -12,21 +12,7 @@ TJGdata::TJGdata() {
 TJGdata::~TJGdata() = default;
 
 void TJGdata::DataInit() {
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = true;
-  w_IPNo = 0;
-  w_LGrp = 0, w_Lay = 0;
-  w_Col = 1, w_Ltp = 1, w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2.0, w_MjsH = 2.0, w_MjsD = 0.0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = u"<ＭＳ ゴシック>";
-  w_Attr = 0;
-  w_CrvNo = 0;
-  w_CrvFl = false;
-  w_DimFl = false;
-  w_PtCol = 1;
-  w_SlCol = 0;
+  reader = TTempReaderState{};
 
   MojiCode = false;
   Jikukaku = 0;
@@ -56,9 +42,6 @@ void TJGdata::DataInit() {
   EntSunLine.x2 = 1;
 
   aCol = 0;
-  b_keyw.clear();
-  b_chA = false;
-  b_out1 = 0;
 }
 
 void TJGdata::DataFree() {
@@ -86,7 +69,7 @@ void TJGdata::SetEntNo(int a_yn, int a_no) {
   EntNo.push_back(TJwwEntNo{a_yn, a_no});
 }
 
-void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
+void TTempReaderState::SetEntAttr(TJwwEntAttr& at) const {
   at.IPNo = w_IPNo;
   at.LGrp = w_LGrp;
   at.Lay = w_Lay;

@@ -1,8 +1,8 @@
 #pragma once
 
 // TJGdata: the drawing container that holds one host selection — header values, layer tables,
-// indicated points, one list per entity kind — and the state the exchange-file reader keeps
-// between lines.
+// indicated points, one list per entity kind — and, apart from the drawing, the state the
+// exchange-file reader keeps between lines. The search state is TSearchState, beside it.
 
 #include <array>
 #include <concepts>
@@ -24,6 +24,30 @@ struct TMojisyu {
   int c = 2;       // colour number
 };
 
+// The state the exchange-file reader keeps between lines: the attributes that the next entity
+// takes, the text settings, and which attribute lines were seen first.
+struct TTempReaderState {
+  // Fills `at` with the attributes that the next entity takes.
+  void SetEntAttr(TJwwEntAttr& at) const;
+
+  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
+       w_FlgMjs = true;
+  int w_IPNo = 0;
+  int w_LGrp = 0, w_Lay = 0;
+  int w_Col = 1, w_Ltp = 1, w_Wid = 0;
+  int w_Mjs = 1;
+  double w_MjsW = 2.0, w_MjsH = 2.0, w_MjsD = 0.0;
+  int w_MjsC = 1;
+  int w_Mbs = 0;
+  std::u16string w_Font = u"<ＭＳ ゴシック>";
+  int w_Attr = 0;
+  int w_CrvNo = 0;
+  bool w_CrvFl = false;
+  bool w_DimFl = false;
+  int w_PtCol = 1;
+  int w_SlCol = 0;
+};
+
 class TJGdata {
  public:
   TJGdata();  // runs DataInit
@@ -40,21 +64,26 @@ class TJGdata {
 
   // Records the next entity in reading order: EntN grows by one, EntNo[EntN-1] = (a_yn, a_no).
   void SetEntNo(int a_yn, int a_no);
-  // Fills `at` from the current reader state.
-  void SetEntAttr(TJwwEntAttr& at) const;
   // Gives a text of kind r.cn 1 to 10 that kind's size, spacing and colour from Mojisyu; false,
   // leaving the record as it was, for any other kind, whose values come from the file.
   bool TakeTextKind(TJwwEntText& r) const;
 
-  // Appends one entity of kind `kind` to `list`/`count`: records it in EntNo, grows the list and
-  // fills the new record's att from the reader state. Returns the new record.
+  // Appends one entity of kind `kind` with the attributes `att` to `list`/`count`: records it in
+  // EntNo and grows the list. Returns the new record.
   template <class T>
-  T& AppendEnt(int kind, EntArray<T>& list, int& count) {
+  T& AppendEnt(int kind, EntArray<T>& list, int& count, const TJwwEntAttr& att) {
     SetEntNo(kind, count);
     ++count;
     T& record = list.emplace_back();
-    SetEntAttr(record.att);
+    record.att = att;
     return record;
+  }
+  // The same with the attributes that the reader state gives the next entity.
+  template <class T>
+  T& AppendEnt(int kind, EntArray<T>& list, int& count) {
+    TJwwEntAttr att;
+    reader.SetEntAttr(att);
+    return AppendEnt(kind, list, count, att);
   }
 
   // Takes the blocks that the entity lists add from now on from one pool they share: for a
@@ -71,22 +100,8 @@ class TJGdata {
   // Applies one line of the exchange file.
   void ParseTempLine(std::u16string_view line);
 
-  // Reader state.
-  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs;
-  int w_IPNo;
-  int w_LGrp, w_Lay;
-  int w_Col, w_Ltp, w_Wid;
-  int w_Mjs;
-  double w_MjsW, w_MjsH, w_MjsD;
-  int w_MjsC;
-  int w_Mbs;
-  std::u16string w_Font;
-  int w_Attr;
-  int w_CrvNo;
-  bool w_CrvFl;
-  bool w_DimFl;
-  int w_PtCol;
-  int w_SlCol;
+  // The exchange-file reader's state between lines; start values after DataInit.
+  TTempReaderState reader;
 
   // Header values.
   bool MojiCode;  // the file was decoded as UTF-8
@@ -142,11 +157,6 @@ class TJGdata {
   EntArray<TJwwEntSldD> EntSldG;
 
   int aCol;  // pen colour (0x00BBGGRR) that frames a picked point
-
-  // Search state.
-  std::u16string b_keyw;  // keyword
-  bool b_chA;             // draw every entity
-  int b_out1;             // number of texts holding the keyword
 };
 
 // A drawing container, const or not.

@@ -1,8 +1,8 @@
 #pragma once
 
 // Solids given by their corners, appended as the exchange file's "sl" lines append them: corners
-// that coincide reduce a solid to one of fewer corners. The solids take the reader state's
-// attributes and its fill colour w_SlCol.
+// that coincide reduce a solid to one of fewer corners. The solids take the attributes att and
+// the fill colour color (an RGB value).
 
 #include "data/jgdata.h"
 
@@ -12,8 +12,10 @@ struct SolidCorner {
   double x, y;
 };
 
-void AppendSolidOf2(TJGdata& jg, SolidCorner p1, SolidCorner p2);
-void AppendSolidOf3(TJGdata& jg, SolidCorner p1, SolidCorner p2, SolidCorner p3);
-void AppendSolidOf4(TJGdata& jg, SolidCorner p1, SolidCorner p2, SolidCorner p3, SolidCorner p4);
+void AppendSolidOf2(TJGdata& jg, const TJwwEntAttr& att, int color, SolidCorner p1, SolidCorner p2);
+void AppendSolidOf3(TJGdata& jg, const TJwwEntAttr& att, int color, SolidCorner p1, SolidCorner p2,
+                    SolidCorner p3);
+void AppendSolidOf4(TJGdata& jg, const TJwwEntAttr& att, int color, SolidCorner p1, SolidCorner p2,
+                    SolidCorner p3, SolidCorner p4);
 
 }  // namespace vesk

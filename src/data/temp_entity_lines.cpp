@@ -23,24 +23,24 @@ int TextWordCode(std::u16string_view t0) {
 // The text fields of a text line; `record.att` is already filled from the reader state.
 void FillText(const TJGdata& jg, const TempTokens& t, int no, TJwwEntText& record) {
   record.no = no;
-  record.cc = jg.w_Mbs;
-  record.cn = jg.w_Mjs;
+  record.cc = jg.reader.w_Mbs;
+  record.cn = jg.reader.w_Mjs;
   if (!jg.TakeTextKind(record)) {
-    record.mw = jg.w_MjsW, record.mh = jg.w_MjsH, record.md = jg.w_MjsD;
-    record.att.Col = jg.w_MjsC;
+    record.mw = jg.reader.w_MjsW, record.mh = jg.reader.w_MjsH, record.md = jg.reader.w_MjsD;
+    record.att.Col = jg.reader.w_MjsC;
   }
   record.x1 = ValReal(t[1]), record.y1 = ValReal(t[2]);
   record.x2 = ValReal(t[3]), record.y2 = ValReal(t[4]);
-  record.fo = jg.w_Font;
+  record.fo = jg.reader.w_Font;
   record.st = t[5];
 }
 
 void AddText(TJGdata& jg, const TempTokens& t, int no) {
-  if (jg.w_DimFl && no == 2) {
+  if (jg.reader.w_DimFl && no == 2) {
     TJwwEntDim& dim = jg.AppendEnt(kKindDim, jg.EntDim, jg.EntDimN);
     dim.lin = jg.EntSunLine;
     dim.lin.CrvNo = 0;
-    jg.SetEntAttr(dim.txt.att);
+    jg.reader.SetEntAttr(dim.txt.att);
     FillText(jg, t, 2, dim.txt);
     return;
   }
@@ -49,7 +49,7 @@ void AddText(TJGdata& jg, const TempTokens& t, int no) {
 
 template <class T>
 void FillCurvedSolid(const TJGdata& jg, const TempTokens& t, T& s) {
-  s.Color = jg.w_SlCol;
+  s.Color = jg.reader.w_SlCol;
   s.cx = ValReal(t[1]), s.cy = ValReal(t[2]), s.cr = ValReal(t[3]);
   s.he = ValReal(t[4]), s.ka = ValReal(t[5]);
   s.sa = ValReal(t[6]), s.da = ValReal(t[7]);
@@ -97,11 +97,11 @@ bool AddPointOrMark(TJGdata& jg, const TempTokens& t) {
   if (n == 3) {
     TJwwEntPnt& p = jg.AppendEnt(kKindPoint, jg.EntPnt, jg.EntPntN);
     p.px = ValReal(t[1]), p.py = ValReal(t[2]);
-    p.att.Col = jg.w_PtCol;
+    p.att.Col = jg.reader.w_PtCol;
   } else if (n >= 6) {
     TJwwEntMark& m = jg.AppendEnt(kKindMark, jg.EntMark, jg.EntMarkN);
     m.px = ValReal(t[1]), m.py = ValReal(t[2]);
-    m.att.Col = jg.w_PtCol;
+    m.att.Col = jg.reader.w_PtCol;
     m.bai = ValReal(t[3]), m.ang = ValReal(t[4]);
     m.cod = ValInt(t[5]);
   } else {
@@ -115,12 +115,15 @@ bool AddSolid(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
   const auto corner = [&t](int k) { return SolidCorner{ValReal(t[k]), ValReal(t[k + 1])}; };
+  TJwwEntAttr att;
+  jg.reader.SetEntAttr(att);
+  const int color = jg.reader.w_SlCol;
   if (t0 == u"sl"sv && n == 5) {
-    AppendSolidOf2(jg, corner(1), corner(3));
+    AppendSolidOf2(jg, att, color, corner(1), corner(3));
   } else if (t0 == u"sl"sv && n == 7) {
-    AppendSolidOf3(jg, corner(1), corner(3), corner(5));
+    AppendSolidOf3(jg, att, color, corner(1), corner(3), corner(5));
   } else if (t0 == u"sl"sv && n >= 9) {
-    AppendSolidOf4(jg, corner(1), corner(3), corner(5), corner(7));
+    AppendSolidOf4(jg, att, color, corner(1), corner(3), corner(5), corner(7));
   } else if (t0 == u"sc"sv && n >= 9) {
     AddCircularSolid(jg, t, kKindSldC, jg.EntSldC, jg.EntSldCN);
   } else if (t0 == u"se"sv && n >= 9) {
@@ -162,21 +165,22 @@ bool AddEntity(TJGdata& jg, const TempTokens& t) {
 
 bool ApplyEntityLine(TJGdata& jg, const TempTokens& t) {
   if (AddEntity(jg, t)) {
-    jg.w_Attr = 0;
-    jg.w_IPNo = 0;
-    jg.w_CrvFl = false;
-    jg.w_DimFl = false;
+    jg.reader.w_Attr = 0;
+    jg.reader.w_IPNo = 0;
+    jg.reader.w_CrvFl = false;
+    jg.reader.w_DimFl = false;
     return true;
   }
   if (t.count() != 4) return false;
   // Four numbers: a segment, or in dimension mode the pending dimension line.
-  TJwwEntLine& line = jg.w_DimFl ? jg.EntSunLine : jg.AppendEnt(kKindLine, jg.EntLine, jg.EntLineN);
-  if (jg.w_DimFl) jg.SetEntAttr(line.att);
-  line.CrvNo = (jg.w_CrvFl && !jg.w_DimFl) ? jg.w_CrvNo : 0;
+  TJwwEntLine& line =
+      jg.reader.w_DimFl ? jg.EntSunLine : jg.AppendEnt(kKindLine, jg.EntLine, jg.EntLineN);
+  if (jg.reader.w_DimFl) jg.reader.SetEntAttr(line.att);
+  line.CrvNo = (jg.reader.w_CrvFl && !jg.reader.w_DimFl) ? jg.reader.w_CrvNo : 0;
   line.x1 = ValReal(t[0]), line.y1 = ValReal(t[1]);
   line.x2 = ValReal(t[2]), line.y2 = ValReal(t[3]);
-  jg.w_Attr = 0;
-  jg.w_IPNo = 0;
+  jg.reader.w_Attr = 0;
+  jg.reader.w_IPNo = 0;
   return true;
 }
 

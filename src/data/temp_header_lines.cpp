@@ -55,7 +55,7 @@ void IndicatedPointNumber(TJGdata& jg, std::u16string_view t0) {
     const int r = IndexOfText(marker, t0);
     if (r >= 3) f = r - 3;
   }
-  jg.w_IPNo = ValInt(TextPart(t0, 3, f));
+  jg.reader.w_IPNo = ValInt(TextPart(t0, 3, f));
 }
 
 // "h" words: drawing header values and indicated points.
@@ -105,36 +105,36 @@ bool ApplyLayerWord(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
   if (t0.starts_with(u"lgn"sv)) {
-    jg.LGrpName[jg.w_LGrp] = JoinedName(t, 3);
+    jg.LGrpName[jg.reader.w_LGrp] = JoinedName(t, 3);
   } else if (t0.starts_with(u"lyn"sv)) {
-    jg.LayName[jg.w_LGrp * 16 + jg.w_Lay] = JoinedName(t, 3);
+    jg.LayName[jg.reader.w_LGrp * 16 + jg.reader.w_Lay] = JoinedName(t, 3);
   } else if (t0.starts_with(u"lg"sv)) {
     const int g = LayerCode(t0);
-    if (jg.w_FlgLGrp) jg.CurLGrp = g, jg.w_FlgLGrp = false;
-    jg.w_LGrp = g;
-    if (n >= 2) jg.LGrpStat[jg.w_LGrp] = ValInt(t[1]);
-    jg.w_CrvFl = false;
+    if (jg.reader.w_FlgLGrp) jg.CurLGrp = g, jg.reader.w_FlgLGrp = false;
+    jg.reader.w_LGrp = g;
+    if (n >= 2) jg.LGrpStat[jg.reader.w_LGrp] = ValInt(t[1]);
+    jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"ly"sv)) {
     const int g = LayerCode(t0);
-    if (jg.w_FlgLay) jg.CurLay = g, jg.w_FlgLay = false;
-    jg.w_Lay = g;
-    if (n >= 2) jg.LayStat[jg.w_LGrp * 16 + jg.w_Lay] = ValInt(t[1]);
-    jg.w_CrvFl = false;
+    if (jg.reader.w_FlgLay) jg.CurLay = g, jg.reader.w_FlgLay = false;
+    jg.reader.w_Lay = g;
+    if (n >= 2) jg.LayStat[jg.reader.w_LGrp * 16 + jg.reader.w_Lay] = ValInt(t[1]);
+    jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"lc"sv)) {
     const int c = ValInt(t0.substr(2));
-    if (jg.w_FlgCol) jg.CurCol = c, jg.w_FlgCol = false;
-    jg.w_Col = c;
-    if (c == 10 && n >= 2) jg.w_SlCol = ValInt(t[1]);
-    jg.w_CrvFl = false;
+    if (jg.reader.w_FlgCol) jg.CurCol = c, jg.reader.w_FlgCol = false;
+    jg.reader.w_Col = c;
+    if (c == 10 && n >= 2) jg.reader.w_SlCol = ValInt(t[1]);
+    jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"lt"sv)) {
-    jg.w_Ltp = ValInt(t0.substr(2));
-    if (jg.w_FlgLtp) jg.CurLtp = jg.w_Ltp, jg.w_FlgLtp = false;
-    jg.w_CrvFl = false;
+    jg.reader.w_Ltp = ValInt(t0.substr(2));
+    if (jg.reader.w_FlgLtp) jg.CurLtp = jg.reader.w_Ltp, jg.reader.w_FlgLtp = false;
+    jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"lw"sv)) {
-    jg.w_Wid = ValInt(t0.substr(2));
-    if (jg.w_FlgWid) jg.CurWid = jg.w_Wid, jg.w_FlgWid = false;
+    jg.reader.w_Wid = ValInt(t0.substr(2));
+    if (jg.reader.w_FlgWid) jg.CurWid = jg.reader.w_Wid, jg.reader.w_FlgWid = false;
     jg.WidF = true;
-    jg.w_CrvFl = false;
+    jg.reader.w_CrvFl = false;
   } else {
     return false;
   }
@@ -149,29 +149,29 @@ bool ApplyTextStateWord(TJGdata& jg, const TempTokens& t) {
   if (t0.starts_with(u"cn$"sv)) {
     const std::u16string f = TextFrom(t0, 3);
     if (jg.CurFont.empty()) jg.CurFont = f;
-    jg.w_Font = f;
-    jg.w_CrvFl = false;
+    jg.reader.w_Font = f;
+    jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"cn"sv)) {
     const int k = ValInt(t0.substr(2));
     const bool free_size = k == 0 && n >= 5;
-    if (jg.w_FlgMjs) {
+    if (jg.reader.w_FlgMjs) {
       jg.CurMjs = k;
       if (free_size) {
         jg.CurMjsW = real(1), jg.CurMjsH = real(2), jg.CurMjsD = real(3);
         jg.CurMjsC = ValInt(t[4]);
       }
-      jg.w_FlgMjs = false;
+      jg.reader.w_FlgMjs = false;
     }
-    jg.w_Mjs = k;
+    jg.reader.w_Mjs = k;
     if (free_size) {
-      jg.w_MjsW = real(1), jg.w_MjsH = real(2), jg.w_MjsD = real(3);
-      jg.w_MjsC = ValInt(t[4]);
+      jg.reader.w_MjsW = real(1), jg.reader.w_MjsH = real(2), jg.reader.w_MjsD = real(3);
+      jg.reader.w_MjsC = ValInt(t[4]);
     }
-    jg.w_CrvFl = false;
+    jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"cc"sv)) {
     const int a = ValInt(CharAt(t0, 2));
-    jg.w_Mbs = (a >= 0 && a <= 8) ? a : 0;
-    jg.w_CrvFl = false;
+    jg.reader.w_Mbs = (a >= 0 && a <= 8) ? a : 0;
+    jg.reader.w_CrvFl = false;
   } else {
     return false;
   }
@@ -203,29 +203,29 @@ bool ApplyHeaderLine(TJGdata& jg, const TempTokens& t) {
       return true;
     case u'z':
       if (t0.size() != 2 || t0[1] < u'1' || t0[1] > u'5') return false;
-      jg.w_Attr |= 1 << (t0[1] - u'1');
+      jg.reader.w_Attr |= 1 << (t0[1] - u'1');
       return true;
     case u'p':
       if (t0.starts_with(u"pn"sv)) {
-        jg.w_PtCol = ValInt(t0.substr(2));
-        jg.w_CrvFl = false;
+        jg.reader.w_PtCol = ValInt(t0.substr(2));
+        jg.reader.w_CrvFl = false;
       } else if (t0 == u"pl"sv) {
-        ++jg.w_CrvNo;
-        jg.w_CrvFl = true;
-        jg.w_DimFl = false;
+        ++jg.reader.w_CrvNo;
+        jg.reader.w_CrvFl = true;
+        jg.reader.w_DimFl = false;
       } else {
         return false;
       }
       return true;
     case u'm':
       if (t0 != u"msg"sv) return false;
-      jg.w_DimFl = true;
-      jg.w_CrvFl = false;
+      jg.reader.w_DimFl = true;
+      jg.reader.w_CrvFl = false;
       return true;
     case u'#':
       if (t0 != u"#"sv) return false;
-      jg.w_CrvFl = false;
-      jg.w_DimFl = false;
+      jg.reader.w_CrvFl = false;
+      jg.reader.w_DimFl = false;
       return true;
     default:
       return false;

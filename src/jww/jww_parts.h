@@ -107,7 +107,8 @@ class JwwPlacer {
   void FillText(TJwwEntText& r, const JwwShape& shape, const JwwTextData& text, const Frame& frame);
   void Expand(const std::vector<JwwBlockDef>& defs, const JwwShape& insertion, const Frame& outer,
               int depth);
-  void SetState(const JwwBase& own, const Frame& frame);
+  // The attributes of the shape `own` placed in `frame`, kept in att_ for the records it makes.
+  void SetAttributes(const JwwBase& own, const Frame& frame);
   void Warn(std::string message);
 
   const JwwHeader& header_;
@@ -118,6 +119,7 @@ class JwwPlacer {
   std::unordered_set<std::string> warned_;
   std::size_t expanded_ = 0;
   TJwwEntLine dimensionLine_;  // the line of the dimension being placed
+  TJwwEntAttr att_;            // the attributes of the shape being placed
 };
 
 inline constexpr int kMaxBlockDepth = 32;

@@ -67,14 +67,12 @@ std::u16string_view JwwContents::BlockOfText(int index) const {
   return found->second;
 }
 
-void JwwPlacer::SetState(const JwwBase& own, const Frame& frame) {
-  jg_.w_LGrp = frame.owner->group;
-  jg_.w_Lay = frame.owner->layer;
-  jg_.w_Col = own.colour;
-  jg_.w_Ltp = own.style;
-  jg_.w_Wid = 0;
-  jg_.w_Attr = 0;
-  jg_.w_IPNo = 0;
+void JwwPlacer::SetAttributes(const JwwBase& own, const Frame& frame) {
+  att_ = TJwwEntAttr{};
+  att_.LGrp = frame.owner->group;
+  att_.Lay = frame.owner->layer;
+  att_.Col = own.colour;
+  att_.Ltp = own.style;
 }
 
 void JwwPlacer::Warn(std::string message) {
@@ -93,8 +91,8 @@ int JwwPlacer::Place(const JwwShape& shape, const JwwTextData* text) {
     return -1;
   }
   if (!frame.visible) return -1;
-  SetState(b, frame);
-  TJwwEntBlk& block = jg_.AppendEnt(kKindBlock, jg_.EntBlk, jg_.EntBlkN);
+  SetAttributes(b, frame);
+  TJwwEntBlk& block = jg_.AppendEnt(kKindBlock, jg_.EntBlk, jg_.EntBlkN, att_);
   block.px = g * shape.v[0], block.py = g * shape.v[1];
   return jg_.EntBlkN - 1;
 }
@@ -138,21 +136,21 @@ void JwwPlacer::PlaceIn(const JwwShape& s, const JwwTextData* text, const Frame&
   const Affine& m = frame.m;
   const JwwBase& b = s.base;
   if (s.kind == JwwClass::kText) {
-    SetState(b, frame);
+    SetAttributes(b, frame);
     // The style byte of a text is its base-point code, not a line type.
-    jg_.w_Ltp = 1;
+    att_.Ltp = 1;
     TJwwEntText* r;
     if (!frame.visible) {
       r = &contents_.hiddenTexts.emplace_back();
-      jg_.SetEntAttr(r->att);
+      r->att = att_;
       contents_.hiddenTextBlocks.push_back(frame.block ? *frame.block : std::u16string());
     } else if (s.word == kDimensionWord) {
-      TJwwEntDim& dim = jg_.AppendEnt(kKindDim, jg_.EntDim, jg_.EntDimN);
+      TJwwEntDim& dim = jg_.AppendEnt(kKindDim, jg_.EntDim, jg_.EntDimN, att_);
       dim.lin = std::exchange(dimensionLine_, TJwwEntLine{});
       r = &dim.txt;
-      jg_.SetEntAttr(r->att);
+      r->att = att_;
     } else {
-      r = &jg_.AppendEnt(kKindText, jg_.EntText, jg_.EntTextN);
+      r = &jg_.AppendEnt(kKindText, jg_.EntText, jg_.EntTextN, att_);
       if (frame.block) contents_.blockTexts.emplace_back(jg_.EntTextN - 1, *frame.block);
     }
     return FillText(*r, s, *text, frame);
@@ -160,30 +158,30 @@ void JwwPlacer::PlaceIn(const JwwShape& s, const JwwTextData* text, const Frame&
   if (!frame.visible) return;
   switch (s.kind) {
     case JwwClass::kLine: {
-      SetState(b, frame);
+      SetAttributes(b, frame);
       // A dimension's line waits for its value text, which makes the dimension record.
       const bool dimension = s.word == kDimensionWord;
       TJwwEntLine& line =
-          dimension ? dimensionLine_ : jg_.AppendEnt(kKindLine, jg_.EntLine, jg_.EntLineN);
-      if (dimension) jg_.SetEntAttr(line.att);
+          dimension ? dimensionLine_ : jg_.AppendEnt(kKindLine, jg_.EntLine, jg_.EntLineN, att_);
+      if (dimension) line.att = att_;
       line.CrvNo = dimension ? 0 : static_cast<int>(b.curve);
       line.x1 = m.X(s.v[0], s.v[1]), line.y1 = m.Y(s.v[0], s.v[1]);
       line.x2 = m.X(s.v[2], s.v[3]), line.y2 = m.Y(s.v[2], s.v[3]);
       return;
     }
     case JwwClass::kArc:
-      SetState(b, frame);
+      SetAttributes(b, frame);
       return PlaceArc(s, m);
     case JwwClass::kPoint: {
       if (s.n != 0) return;  // temporary points are not part of the drawing
-      SetState(b, frame);
+      SetAttributes(b, frame);
       const double x = m.X(s.v[0], s.v[1]), y = m.Y(s.v[0], s.v[1]);
       if (b.style != 100) {
-        TJwwEntPnt& point = jg_.AppendEnt(kKindPoint, jg_.EntPnt, jg_.EntPntN);
+        TJwwEntPnt& point = jg_.AppendEnt(kKindPoint, jg_.EntPnt, jg_.EntPntN, att_);
         point.px = x, point.py = y;
         return;
       }
-      TJwwEntMark& mark = jg_.AppendEnt(kKindMark, jg_.EntMark, jg_.EntMarkN);
+      TJwwEntMark& mark = jg_.AppendEnt(kKindMark, jg_.EntMark, jg_.EntMarkN, att_);
       mark.px = x, mark.py = y;
       mark.bai = s.v[3];
       mark.ang = s.v[2] + (frame.block ? std::atan2(m.c, m.a) * kDegreesPerRadian : 0.0);
@@ -193,12 +191,11 @@ void JwwPlacer::PlaceIn(const JwwShape& s, const JwwTextData* text, const Frame&
     case JwwClass::kSolid: {
       // Styles from 101 reuse the corners for circular solids, whose layout is not known.
       if (b.style > 100) return;
-      SetState(b, frame);
-      jg_.w_SlCol = static_cast<int>(s.n);
+      SetAttributes(b, frame);
       SolidCorner p[4];
       for (int k = 0; k < 4; ++k)
         p[k] = {m.X(s.v[2 * k], s.v[2 * k + 1]), m.Y(s.v[2 * k], s.v[2 * k + 1])};
-      AppendSolidOf4(jg_, p[0], p[1], p[2], p[3]);
+      AppendSolidOf4(jg_, att_, static_cast<int>(s.n), p[0], p[1], p[2], p[3]);
       return;
     }
     case JwwClass::kText:
@@ -223,7 +220,7 @@ void JwwPlacer::PlaceArc(const JwwShape& s, const Affine& m) {
     he = flatness;
     ka = tilt + std::atan2(m.c, m.a);
     if (full && flatness == 1.0) {
-      TJwwEntCircle& circle = jg_.AppendEnt(kKindCircle, jg_.EntCirc, jg_.EntCircN);
+      TJwwEntCircle& circle = jg_.AppendEnt(kKindCircle, jg_.EntCirc, jg_.EntCircN, att_);
       circle.cx = x, circle.cy = y, circle.cr = radius;
       return;
     }
@@ -247,7 +244,7 @@ void JwwPlacer::PlaceArc(const JwwShape& s, const Affine& m) {
     ka = (a2 + a1) / 2;
     from = s2 < 0 ? -(from + span + theta) : from + theta;
   }
-  TJwwEntArc& arc = jg_.AppendEnt(kKindArc, jg_.EntArc, jg_.EntArcN);
+  TJwwEntArc& arc = jg_.AppendEnt(kKindArc, jg_.EntArc, jg_.EntArcN, att_);
   arc.cx = x, arc.cy = y, arc.cr = radius;
   arc.sa = from * kDegreesPerRadian;
   arc.ea = full ? arc.sa + 360.0 : (from + span) * kDegreesPerRadian;

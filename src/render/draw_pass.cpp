@@ -17,13 +17,16 @@ namespace vesk {
 namespace {
 
 // Walks the entities of one list that the index offers for the view, or all
-// of them without one: each handed to `each`, then drawn while b_chA is set,
+// of them without one: each handed to `each`, then drawn while drawAll is set,
 // Escape polled after every tenth. False when Escape cut the pass short.
 class ListWalker {
  public:
-  ListWalker(const TJGdata& jg, const TDrawTarget& t, const Keyboard& keyboard,
+  ListWalker(const TJGdata& jg, bool drawAll, const TDrawTarget& t, const Keyboard& keyboard,
              const TDrawIndex* index)
-      : jg_(jg), keyboard_(keyboard), index_(Usable(jg, t.view, index) ? index : nullptr) {
+      : jg_(jg),
+        drawAll_(drawAll),
+        keyboard_(keyboard),
+        index_(Usable(jg, t.view, index) ? index : nullptr) {
     // A margin of two pixels holds what is sized in pixels: a point of at
     // least one pixel's radius.
     const TViewWindow& v = t.view;
@@ -46,10 +49,10 @@ class ListWalker {
  private:
   template <class T, class Draw, class Each>
   bool Walk(int kind, const EntArray<T>& list, int count, Draw draw, Each each) const {
-    if (index_ == nullptr || !jg_.b_chA) {
+    if (index_ == nullptr || !drawAll_) {
       for (int i = 0; i < count; ++i) {
         each(i);
-        if (jg_.b_chA) draw(i, list[i]);
+        if (drawAll_) draw(i, list[i]);
         if (i % 10 == 0 && keyboard_.EscapeHeld()) return false;
       }
       return true;
@@ -69,6 +72,7 @@ class ListWalker {
   }
 
   const TJGdata& jg_;
+  bool drawAll_;
   const Keyboard& keyboard_;
   const TDrawIndex* index_;
   TWorldBox view_;
@@ -76,12 +80,13 @@ class ListWalker {
 
 }  // namespace
 
-void GLDrawALL_Vesk(TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
-                    const TextVarContext& textVars, const TDrawIndex* index) {
+void GLDrawALL_Vesk(const TJGdata& jg, const TSearchState& search, int& b_out1, TDrawTarget& t,
+                    const Keyboard& keyboard, const TextVarContext& textVars,
+                    const TDrawIndex* index) {
   ClearUpperVectorState();
-  jg.b_out1 = 0;
+  b_out1 = 0;
   const auto check = [&keyboard] { return !keyboard.EscapeHeld(); };
-  const ListWalker walker(jg, t, keyboard, index);
+  const ListWalker walker(jg, search.b_chA, t, keyboard, index);
 
   // Image areas at the bottom, each followed by its reference text.
   const bool images = walker.Walk<kKindText>([&](int, const TJwwEntText& e) {
@@ -107,7 +112,7 @@ void GLDrawALL_Vesk(TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
   if (!walker.Walk<kKindLine>(with(GLDrawLine)) || !check()) return;
   if (!walker.Walk<kKindCircle>(with(GLDrawCirc)) || !check()) return;
   if (!walker.Walk<kKindArc>(with(GLDrawArc)) || !check()) return;
-  if (jg.b_chA) {
+  if (search.b_chA) {
     if (!walker.Walk<kKindPoint>(with(GLDrawPnt)) || !check()) return;
     if (!walker.Walk<kKindMark>(with(GLDrawMark)) || !check()) return;
   }
@@ -117,7 +122,7 @@ void GLDrawALL_Vesk(TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard,
   int counted = 0;
   const auto countTo = [&](int end) {
     for (; counted < end; ++counted) {
-      if (BeginsWithKeyword(jg.EntText[counted].st, jg.b_keyw)) ++jg.b_out1;
+      if (BeginsWithKeyword(jg.EntText[counted].st, search.b_keyw)) ++b_out1;
     }
   };
   const bool texts =

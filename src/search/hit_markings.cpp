@@ -25,11 +25,12 @@ TGraph_Point HitRingPoint(const TJGdata& jg, const TSearchStr& hit) {
   return {hit.x, hit.y};
 }
 
-void GLDrawMarking4(const TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard, double mr) {
+void GLDrawMarking4(const TJGdata& jg, std::u16string_view b_keyw, TDrawTarget& t,
+                    const Keyboard& keyboard, double mr) {
   if (keyboard.EscapeHeld()) return;
   for (int i = 0; i < jg.EntTextN; ++i) {
     const TJwwEntText& e = jg.EntText[i];
-    if (BeginsWithKeyword(e.st, jg.b_keyw)) {
+    if (BeginsWithKeyword(e.st, b_keyw)) {
       t.canvas.SetPenColor(kRed);
       t.canvas.SetPenStyle(PenStyle::Solid);
       t.canvas.SetPenWidth(3);

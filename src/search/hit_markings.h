@@ -19,6 +19,7 @@ TGraph_Point HitRingPoint(const TJGdata& jg, const TSearchStr& hit);
 // A 3-pixel red circle of radius mr (drawing units) around the base point,
 // where the drawing pass puts it, of every text that begins with b_keyw. Dimension texts
 // are not ringed. Escape stops it, polled first and at every tenth text.
-void GLDrawMarking4(const TJGdata& jg, TDrawTarget& t, const Keyboard& keyboard, double mr);
+void GLDrawMarking4(const TJGdata& jg, std::u16string_view b_keyw, TDrawTarget& t,
+                    const Keyboard& keyboard, double mr);
 
 }  // namespace vesk

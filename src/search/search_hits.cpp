@@ -6,10 +6,10 @@ bool BeginsWithKeyword(std::u16string_view st, std::u16string_view keyw) {
   return !keyw.empty() && st.starts_with(keyw);
 }
 
-void SearchStrings(const TJGdata& jg, SearchHitList& hits) {
+void SearchStrings(const TJGdata& jg, std::u16string_view b_keyw, SearchHitList& hits) {
   hits.SearchHits.clear();
-  const auto add = [&hits, &jg](int itp, int idx, const TJwwEntText& text) {
-    if (BeginsWithKeyword(text.st, jg.b_keyw)) {
+  const auto add = [&hits, b_keyw](int itp, int idx, const TJwwEntText& text) {
+    if (BeginsWithKeyword(text.st, b_keyw)) {
       hits.SearchHits.push_back(TSearchStr{itp, idx, text.x1, text.y1, text.st});
     }
   };
@@ -20,10 +20,10 @@ void SearchStrings(const TJGdata& jg, SearchHitList& hits) {
   hits.SearchHitN = static_cast<int>(hits.SearchHits.size());
 }
 
-int CountKeywordTexts(const TJGdata& jg) {
+int CountKeywordTexts(const TJGdata& jg, std::u16string_view b_keyw) {
   int count = 0;
   for (int i = 0; i < jg.EntTextN; ++i) {
-    if (BeginsWithKeyword(jg.EntText[i].st, jg.b_keyw)) ++count;
+    if (BeginsWithKeyword(jg.EntText[i].st, b_keyw)) ++count;
   }
   return count;
 }

@@ -18,6 +18,13 @@ struct TSearchStr {
   std::u16string s;  // the whole text, keyword included
 };
 
+// What the search asks of the drawing pass and the markings, and what the pass counts.
+struct TSearchState {
+  std::u16string b_keyw;  // keyword; empty before the first search
+  bool b_chA = false;     // draw every entity
+  int b_out1 = 0;         // number of texts that begin with the keyword
+};
+
 // The hit list; empty before the first search.
 struct SearchHitList {
   std::vector<TSearchStr> SearchHits;
@@ -29,10 +36,10 @@ bool BeginsWithKeyword(std::u16string_view st, std::u16string_view keyw);
 
 // Rebuilds the hit list from every text, then every dimension text, that begins with b_keyw, each
 // group in container order, whatever its layer or colour.
-void SearchStrings(const TJGdata& jg, SearchHitList& hits);
+void SearchStrings(const TJGdata& jg, std::u16string_view b_keyw, SearchHitList& hits);
 
 // The number of texts (not dimension texts) that begin with b_keyw: the count b_out1 that an
 // uninterrupted drawing pass leaves.
-int CountKeywordTexts(const TJGdata& jg);
+int CountKeywordTexts(const TJGdata& jg, std::u16string_view b_keyw);
 
 }  // namespace vesk

@@ -32,9 +32,8 @@ TEST(SearchImageReferences, DrawingFilePackedPicturesAndHiddenLayers) {
   JwwReadError error;
   ASSERT_TRUE(ReadJww(d.File(std::string(2, '\0'), pictures), preview.JG, preview.Drawing, error))
       << error.what;
-  TJGdata& jg = preview.JG;
   const ImageSearchResult result = SearchImageReferences(
-      preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, u"C:\\work\\plan.jww", u"");
+      preview, [&preview] { CountWithoutPicture(preview); }, u"C:\\work\\plan.jww", u"");
 
   EXPECT_EQ(result.Lines(), (std::vector<std::u16string>{
                                 u"画像参照文字数：2",

@@ -55,8 +55,8 @@ TEST(SearchImageReferences, ReadsTheHostFoldersAndListsTextHits) {
   const ImageSearchResult result = SearchImageReferences(
       preview,
       [&] {
-        keywordSetBeforeRedraw = jg.b_keyw == kImageRefMarker && jg.b_chA;
-        jg.b_out1 = 2;
+        keywordSetBeforeRedraw = preview.Search.b_keyw == kImageRefMarker && preview.Search.b_chA;
+        preview.Search.b_out1 = 2;
       },
       DrawingLabel(jg), RegisteredHost());
   EXPECT_TRUE(keywordSetBeforeRedraw);
@@ -97,7 +97,7 @@ TEST(SearchImageReferences, Blocks) {
     }
     EXPECT_EQ(HoldsUnsearchedBlocks(preview), !drawingFile);
     const ImageSearchResult result = SearchImageReferences(
-        preview, [&] { jg.b_out1 = 2; }, DrawingLabel(jg), u"");
+        preview, [&] { preview.Search.b_out1 = 2; }, DrawingLabel(jg), u"");
     EXPECT_EQ(result.Lines(),
               (std::vector<std::u16string>{
                   drawingFile ? u"画像参照文字数：2"
@@ -111,7 +111,7 @@ TEST(SearchImageReferences, WithoutHostOrAutoSaveFolder) {
   const FixedClock clock(Jan31st2024());
   TPreview preview(clock);
   TJGdata& jg = preview.JG;
-  const auto count = [&jg] { jg.b_out1 = CountKeywordTexts(jg); };
+  const auto count = [&preview] { CountWithoutPicture(preview); };
 
   // No host program: no settings file is looked for, and the header's tooltip says what that means.
   ImageSearchResult result = SearchImageReferences(preview, count, DrawingLabel(jg), u"");
@@ -179,7 +179,7 @@ TEST(SearchImageReferences, HostExchangeFiles) {
     ASSERT_TRUE(jg.OpenTempFile(FromUtf8(std::string(VESK_FIXTURES_DIR "/host/") + c.file)));
     EXPECT_EQ(DrawingLabel(jg), u"C:\\work\\img\\imgtest.jww");
     const ImageSearchResult result = SearchImageReferences(
-        preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, DrawingLabel(jg), host);
+        preview, [&preview] { CountWithoutPicture(preview); }, DrawingLabel(jg), host);
     EXPECT_EQ(result.autoSaveDir, u"C:\\JWW\\");
     EXPECT_EQ(result.packFolder, u"20240131-024041-182");
     std::vector<std::string> lines;
@@ -227,7 +227,7 @@ TEST(SearchImageReferences, EveryLayerGroupAndTheFileNameFromTheBatsControlLines
     ASSERT_TRUE(
         jg.OpenTempFile(FromUtf8(std::string(VESK_FIXTURES_DIR "/control-lines/") + c.file)));
     const ImageSearchResult result = SearchImageReferences(
-        preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, DrawingLabel(jg), u"");
+        preview, [&preview] { CountWithoutPicture(preview); }, DrawingLabel(jg), u"");
     EXPECT_EQ(result.Lines(),
               (std::vector<std::u16string>{u"画像参照文字数：4", u"C:\\work\\img\\pic_abs.bmp　○",
                                            u"sub\\pic_rel.bmp　" + std::u16string(c.relative),

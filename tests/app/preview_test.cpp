@@ -99,7 +99,7 @@ TEST(DrawView, BackgroundFrameGridCrossesThenTheDrawing) {
   s.SetView(0, 0, 100, 50, 2);
   s.preview.Grid = {1, 50, 10, 10};
   s.AddLine(20, 20, 30, 20);
-  s.preview.JG.b_chA = true;
+  s.preview.Search.b_chA = true;
   s.Draw();
   EXPECT_EQ(s.canvas.TraceLines(),
             (std::vector<std::string>{
@@ -220,7 +220,7 @@ TEST(DrawView, WaitsWhileEscapeIsHeldThenDrawsEverything) {
   PreviewScene s;
   s.SetView(0, 0, 100, 50, 2);
   s.AddLine(20, 20, 30, 20);
-  s.preview.JG.b_chA = true;
+  s.preview.Search.b_chA = true;
   ReleasingKeyboard keyboard(3);
   s.preview.DrawView(s.canvas, 200, 100, keyboard);
   EXPECT_GT(keyboard.polls, 3);
@@ -259,7 +259,7 @@ TEST(FirstShow, SetsTheTextVariablesDrawsEverythingAndFits) {
   s.AddLine(0, 0, 100, 100);
   s.AddLine(0, 0, 100, 50);
   s.preview.FirstShow(TSettings{}, 300, 200);
-  EXPECT_TRUE(jg.b_chA);
+  EXPECT_TRUE(s.preview.Search.b_chA);
   EXPECT_EQ(s.preview.TextVars.TextVarScale, 50);
   EXPECT_EQ(s.preview.TextVars.TextVarScaleDiv, 1.0);
   EXPECT_EQ(s.preview.TextVars.TextVarTime, u"0:00");
@@ -284,14 +284,14 @@ TEST(Search, CountsAndRingsTheReferencesAfterTheDrawing) {
   s.AddLine(-50, -50, 100, 60);
   s.preview.FirstShow(TSettings{}, 200, 100);
   s.Draw();
-  EXPECT_EQ(jg.b_out1, 0);
+  EXPECT_EQ(s.preview.Search.b_out1, 0);
   EXPECT_TRUE(s.LinesIn(kRed, 3).empty());
 
   s.canvas.ClearOps();
   SearchImageReferences(
       s.preview, [&s] { s.Draw(); }, u"(新規)", u"");
-  EXPECT_EQ(jg.b_keyw, u"^@BM");
-  EXPECT_EQ(jg.b_out1, 2);
+  EXPECT_EQ(s.preview.Search.b_keyw, u"^@BM");
+  EXPECT_EQ(s.preview.Search.b_out1, 2);
   EXPECT_EQ(s.preview.Hits.SearchHitN, 2);
   EXPECT_EQ(s.LinesIn(kRed, 3).size(), 144u);
   ASSERT_FALSE(s.canvas.Ops().empty());

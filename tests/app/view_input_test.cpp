@@ -231,8 +231,8 @@ TEST(ViewInput, TheJumpLandsOnTheRing) {
   t.x1 = 5000;
   t.y1 = 2500;
   t.st = u"^@BMa.jpg,100";
-  w.p.JG.b_keyw = u"^@BM";
-  SearchStrings(w.p.JG, w.p.Hits);
+  w.p.Search.b_keyw = u"^@BM";
+  SearchStrings(w.p.JG, w.p.Search.b_keyw, w.p.Hits);
   ASSERT_EQ(w.p.Hits.SearchHitN, 1);
   ImageSearchResult list;
   const TViewWindow before = w.View();
@@ -249,7 +249,7 @@ TEST(ViewInput, TheJumpLandsOnTheRing) {
   // The ring is drawn about the centre of the paint area.
   RecordingCanvas canvas;
   TDrawTarget target(canvas, w.View(), w.p.GraAtt);
-  GLDrawMarking4(w.p.JG, target, NoKeyboard(), 10 / w.View().DispScale);
+  GLDrawMarking4(w.p.JG, w.p.Search.b_keyw, target, NoKeyboard(), 10 / w.View().DispScale);
   int minX = 1000, maxX = -1000, minY = 1000, maxY = -1000;
   for (const TraceOp& op : canvas.Ops()) {
     for (const PixelPoint& q : op.points) {

@@ -114,13 +114,13 @@ TEST(HostFiles, HeaderValues) {
   EXPECT_TRUE(full.IPoints[1].flg);
   EXPECT_TRUE(full.IPoints[2].flg);
   EXPECT_FALSE(full.Zusun);
-  EXPECT_EQ(full.w_CrvNo, 2);
+  EXPECT_EQ(full.reader.w_CrvNo, 2);
   EXPECT_EQ(full.Mojisyu[10].c, 5);
 
   const TJGdata plain = ReadHostFile("test1-plain.txt");
   EXPECT_TRUE(plain.ZumenFile.empty());
   EXPECT_TRUE(plain.CurFont.empty());
-  EXPECT_EQ(plain.w_Font, u"<ＭＳ ゴシック>");
+  EXPECT_EQ(plain.reader.w_Font, u"<ＭＳ ゴシック>");
 
   EXPECT_TRUE(ReadHostFile("test1-paper-units.txt").Zusun);
 

@@ -23,9 +23,9 @@ TEST(TJGdata, StartValues) {
   EXPECT_TRUE(jg.ZumenFile.empty());
   EXPECT_EQ(jg.ZumenXsize, 1189.0);
   EXPECT_EQ(jg.ZumenYsize, 841.0);
-  EXPECT_EQ(jg.w_Font, u"<ＭＳ ゴシック>");
-  EXPECT_EQ(jg.w_Col, 1);
-  EXPECT_EQ(jg.w_MjsW, 2.0);
+  EXPECT_EQ(jg.reader.w_Font, u"<ＭＳ ゴシック>");
+  EXPECT_EQ(jg.reader.w_Col, 1);
+  EXPECT_EQ(jg.reader.w_MjsW, 2.0);
   EXPECT_EQ(jg.CurCol, 1);
   EXPECT_EQ(jg.EntSunLine.att.Col, 1);
   EXPECT_EQ(jg.EntSunLine.att.Ltp, 1);
@@ -43,16 +43,17 @@ TEST(TJGdata, DataInitResetsAFilledContainer) {
   EXPECT_EQ(jg.EntLineN, 0);
   EXPECT_TRUE(jg.EntLine.empty());
   EXPECT_EQ(jg.LGrpScale[5], 1.0);
-  EXPECT_EQ(jg.w_Col, 1);
-  EXPECT_TRUE(jg.w_FlgCol);
+  EXPECT_EQ(jg.reader.w_Col, 1);
+  EXPECT_TRUE(jg.reader.w_FlgCol);
   EXPECT_FALSE(jg.IPoints[1].flg);
   EXPECT_EQ(jg.IPointN, 0);
 }
 
 TEST(TJGdata, AppendKeepsCountsAndReadingOrder) {
   TJGdata jg;
-  jg.w_LGrp = 3, jg.w_Lay = 4, jg.w_Col = 5, jg.w_Ltp = 6, jg.w_Wid = 7, jg.w_Attr = 8;
-  jg.w_IPNo = 9;
+  TTempReaderState& w = jg.reader;
+  w.w_LGrp = 3, w.w_Lay = 4, w.w_Col = 5, w.w_Ltp = 6, w.w_Wid = 7, w.w_Attr = 8;
+  w.w_IPNo = 9;
   for (int k = 0; k < 2500; ++k)
     jg.AppendEnt(kKindLine, jg.EntLine, jg.EntLineN);
   jg.AppendEnt(kKindBlock, jg.EntBlk, jg.EntBlkN);

@@ -76,7 +76,7 @@ TEST(ReaderAttributes, LayersAndFirstValues) {
   EXPECT_EQ(jg.CurLtp, 5);
   EXPECT_EQ(jg.CurWid, 30);
   EXPECT_TRUE(jg.WidF);
-  EXPECT_EQ(jg.w_SlCol, 12632256);
+  EXPECT_EQ(jg.reader.w_SlCol, 12632256);
   jg.ParseTempLine(u"0 0 1 1");
   const TJwwEntAttr& at = jg.EntLine[0].att;
   EXPECT_EQ(at.LGrp, 3);
@@ -84,9 +84,9 @@ TEST(ReaderAttributes, LayersAndFirstValues) {
   EXPECT_EQ(at.Col, 10);
   EXPECT_EQ(at.Ltp, 2);
   EXPECT_EQ(at.Wid, 0);
-  EXPECT_EQ(Read({u"lgZ"}).w_LGrp, 0);
-  EXPECT_EQ(Read({u"lg"}).w_LGrp, 0);
-  EXPECT_EQ(Read({u"ly-"}).w_Lay, 0);
+  EXPECT_EQ(Read({u"lgZ"}).reader.w_LGrp, 0);
+  EXPECT_EQ(Read({u"lg"}).reader.w_LGrp, 0);
+  EXPECT_EQ(Read({u"ly-"}).reader.w_Lay, 0);
 }
 
 TEST(ReaderAttributes, LayerNamesKeepTheirBlanks) {

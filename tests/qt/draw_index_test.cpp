@@ -77,7 +77,7 @@ TEST(DrawIndex, RedrawsAreTheSameWithAndWithoutIt) {
     TPreview preview(clock);
     ASSERT_TRUE(preview.JG.OpenTempFile(FromUtf8(file.string())));
     preview.FirstShow(TSettings{}, kWidth, kHeight);
-    preview.JG.b_keyw = u"^@BM";  // the pass counts the image references
+    preview.Search.b_keyw = u"^@BM";  // the pass counts the image references
     const TViewWindow fitted = preview.View;
     const double cx = (fitted.DispX1 + fitted.DispX2) / 2;
     const double cy = (fitted.DispY1 + fitted.DispY2) / 2;
@@ -100,9 +100,9 @@ TEST(DrawIndex, RedrawsAreTheSameWithAndWithoutIt) {
       v.DispY1 = y - kHeight / 2.0 / v.DispScale;
       v.DispY2 = y + kHeight / 2.0 / v.DispScale;
       const Drawn all = Draw(preview, false);
-      const int countAll = preview.JG.b_out1;
+      const int countAll = preview.Search.b_out1;
       const Drawn indexed = Draw(preview, true);
-      EXPECT_EQ(preview.JG.b_out1, countAll);
+      EXPECT_EQ(preview.Search.b_out1, countAll);
       if (indexed.trace != all.trace || indexed.image != all.image) {
         ++differing;
         ADD_FAILURE() << "view " << n << ": zoom " << zoom << " at (" << x << ", " << y << "), "

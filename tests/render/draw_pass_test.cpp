@@ -52,7 +52,9 @@ class BrushWatch final : public Canvas {
 
 // World 0..50 at 2 pixels per unit, a container and the pass's inputs.
 struct PassScene {
-  void Run(const Keyboard& keyboard) { GLDrawALL_Vesk(jg, scene.target, keyboard, {vars, clock}); }
+  void Run(const Keyboard& keyboard) {
+    GLDrawALL_Vesk(jg, search, search.b_out1, scene.target, keyboard, {vars, clock});
+  }
   void Run() { Run(CountingKeyboard()); }
   const std::vector<TraceOp>& Ops() const { return scene.canvas.Ops(); }
 
@@ -79,6 +81,7 @@ struct PassScene {
 
   test::Scene scene;
   TJGdata jg;
+  TSearchState search;
   TextVarInputs vars;
   FixedClock clock;
 };
@@ -159,7 +162,7 @@ TEST(DrawPass, DrawsEveryListInItsFixedOrder) {
   TJwwEntSld2& s2 = jg.AppendEnt(kKindSld2, jg.EntSld2, jg.EntSld2N);
   s2 = {{0, 0, 0, 10, 1}, 0x000001, 5, 5, 45, 45};
   s.Text(1, u"^@BMa.jpg,20,10", 10);
-  jg.b_chA = true;
+  s.search.b_chA = true;
 
   s.Run();
 
@@ -181,8 +184,8 @@ TEST(DrawPass, ClearsTheBrushAfterTheSolids) {
   TDrawTarget target(canvas, s.scene.view, s.scene.att);
   TJwwEntSld3& e = s.jg.AppendEnt(kKindSld3, s.jg.EntSld3, s.jg.EntSld3N);
   e = {{0, 0, 0, 3, 1}, 0, 5, 5, 45, 5, 25, 45};
-  s.jg.b_chA = true;
-  GLDrawALL_Vesk(s.jg, target, NoKeyboard(), {s.vars, s.clock});
+  s.search.b_chA = true;
+  GLDrawALL_Vesk(s.jg, s.search, s.search.b_out1, target, NoKeyboard(), {s.vars, s.clock});
   ASSERT_EQ(canvas.rec.Ops().size(), 1u);
   EXPECT_EQ(canvas.rec.Ops()[0].brush.style, BrushStyle::Solid);
   EXPECT_EQ(canvas.brush, BrushStyle::Clear);
@@ -202,11 +205,11 @@ TEST(DrawPass, CountsTextsThatBeginWithTheKeyword) {
       s.Text(4, u"plain", 30);
       s.Text(5, u"x^@BM,", 40);
       s.Text(6, u"^@BM", 45);
-      s.jg.b_keyw = c.keyw;
-      s.jg.b_chA = chA;
-      s.jg.b_out1 = 99;
+      s.search.b_keyw = c.keyw;
+      s.search.b_chA = chA;
+      s.search.b_out1 = 99;
       s.Run();
-      EXPECT_EQ(s.jg.b_out1, c.count);
+      EXPECT_EQ(s.search.b_out1, c.count);
       if (!chA) {
         EXPECT_TRUE(s.Ops().empty());
       }
@@ -219,13 +222,13 @@ TEST(DrawPass, ImageReferenceTextsAreDrawnOnceBelowAllElse) {
   s.Text(1, u"^@BMa.jpg,20,10", 10);  // an image area and its text, at the bottom
   s.Text(3, u"^@BMb.jpg", 20);        // no comma: an ordinary text
   s.Line(4, 30);
-  s.jg.b_chA = true;
-  s.jg.b_keyw = u"^@BM";
+  s.search.b_chA = true;
+  s.search.b_keyw = u"^@BM";
   s.Run();
   const TgraAttribute& a = s.scene.att;
   EXPECT_EQ(ColorRuns(s.Ops()),
             (std::vector<Color>{a.GetAttrColcol(1), a.GetAttrColcol(4), a.GetAttrColcol(3)}));
-  EXPECT_EQ(s.jg.b_out1, 2);
+  EXPECT_EQ(s.search.b_out1, 2);
   int rects = 0;
   for (const TraceOp& op : s.Ops())
     rects += op.kind == TraceKind::Rect;
@@ -247,7 +250,7 @@ TEST(DrawPass, PollsEveryTenthEntityAndBetweenLists) {
     PassScene s;
     for (int i = 0; i < c.lines; ++i)
       s.Line(2, 10);
-    s.jg.b_chA = c.chA;
+    s.search.b_chA = c.chA;
     CountingKeyboard keyboard;
     s.Run(keyboard);
     EXPECT_EQ(keyboard.polls, c.polls);
@@ -273,7 +276,7 @@ TEST(DrawPass, EscapeStopsAtTheRightPoll) {
     circ.att.Col = 3;
     circ.cx = circ.cy = 25;
     circ.cr = 5;
-    s.jg.b_chA = true;
+    s.search.b_chA = true;
     CountingKeyboard keyboard(c.firstHeld);
     s.Run(keyboard);
     EXPECT_EQ(keyboard.polls, c.firstHeld);
@@ -293,8 +296,8 @@ TEST(DrawPass, EscapeHeldFromTheStartStopsAtTheFirstPoll) {
   for (int i = 0; i < 3; ++i)
     s.Text(2, u"^@BMa.jpg,20,10", 10);
   s.Line(3, 20);
-  s.jg.b_chA = true;
-  s.jg.b_keyw = u"^@BM";
+  s.search.b_chA = true;
+  s.search.b_keyw = u"^@BM";
   CountingKeyboard keyboard(1);
   s.Run(keyboard);
   EXPECT_EQ(keyboard.polls, 1);
@@ -303,7 +306,7 @@ TEST(DrawPass, EscapeHeldFromTheStartStopsAtTheFirstPoll) {
   EXPECT_EQ(s.Ops()[0].kind, TraceKind::Rect);
   for (std::size_t i = 1; i < s.Ops().size(); ++i)
     EXPECT_EQ(s.Ops()[i].kind, TraceKind::Text);
-  EXPECT_EQ(s.jg.b_out1, 0);
+  EXPECT_EQ(s.search.b_out1, 0);
 }
 
 TEST(DrawPass, EscapeInTheTextsLeavesTheCountWhereItStopped) {
@@ -320,12 +323,12 @@ TEST(DrawPass, EscapeInTheTextsLeavesTheCountWhereItStopped) {
     PassScene s;
     for (int i = 0; i < 15; ++i)
       s.Text(2, u"^@BMa.jpg", 20);
-    s.jg.b_chA = false;
-    s.jg.b_keyw = u"^@BM";
+    s.search.b_chA = false;
+    s.search.b_keyw = u"^@BM";
     CountingKeyboard keyboard(c.firstHeld);
     s.Run(keyboard);
     EXPECT_EQ(keyboard.polls, c.firstHeld);
-    EXPECT_EQ(s.jg.b_out1, c.counted);
+    EXPECT_EQ(s.search.b_out1, c.counted);
   }
 }
 
@@ -345,7 +348,7 @@ TEST(DrawPass, MalformedGroupScalesDrawAtStoredSize) {
     TJwwEntSldD& ring = s.jg.AppendEnt(kKindSldO, s.jg.EntSldO, s.jg.EntSldON);
     ring = {{0, 4, 0, 3, 1}, 0, 25, 25, 10, 1, 0, 0, 3, 5};
     s.Text(3, u"^@BMa.jpg,20,10", 10).att.LGrp = 4;
-    s.jg.b_chA = true;
+    s.search.b_chA = true;
     s.Run();
     ASSERT_FALSE(s.Ops().empty());
     EXPECT_LT(s.Ops().size(), 1000u);
@@ -372,7 +375,7 @@ TEST(DrawPass, TinyGroupScaleClipsEverythingAway) {
   circ = {{0, 1, 0, 3, 1}, 25, 25, 10};
   TJwwEntSld4& s4 = s.jg.AppendEnt(kKindSld4, s.jg.EntSld4, s.jg.EntSld4N);
   s4 = {{0, 1, 0, 10, 1}, 0xFF, 5, 5, 45, 5, 45, 45, 5, 45};
-  s.jg.b_chA = true;
+  s.search.b_chA = true;
   s.Run();
   EXPECT_LT(s.Ops().size(), 200u);
 }

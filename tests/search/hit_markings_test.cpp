@@ -49,7 +49,6 @@ TEST(HitMarkings, RedRingAroundTheDrawnBasePointOfEachKeywordText) {
   test::Scene s;
   TJGdata jg;
   jg.LGrpScale[2] = 100;
-  jg.b_keyw = u"^@BM";
   // Stored at (2000, 1000) in a group of scale 100: drawn and ringed at (20, 10).
   AddText(jg, u"^@BMa.jpg,10", 2000, 1000).att = {0, 2, 0, 9, 9};
   AddText(jg, u"x^@BMb.jpg,10", 30, 30);
@@ -59,7 +58,7 @@ TEST(HitMarkings, RedRingAroundTheDrawnBasePointOfEachKeywordText) {
   dim.txt.x1 = dim.txt.y1 = 25;
   s.canvas.SetBrushStyle(BrushStyle::Cross);
 
-  GLDrawMarking4(jg, s.target, NoKeyboard(), 10 / s.view.DispScale);
+  GLDrawMarking4(jg, u"^@BM", s.target, NoKeyboard(), 10 / s.view.DispScale);
 
   EXPECT_EQ(RingCentres(s.canvas.Ops()), (std::vector<PixelPoint>{{40, 80}, {80, 50}}));
   for (const TraceOp& op : s.canvas.Ops()) {
@@ -77,7 +76,7 @@ TEST(HitMarkings, NoKeywordNoRings) {
   TJGdata jg;
   AddText(jg, u"^@BMa.jpg,10", 20, 10);
   AddText(jg, u"", 20, 10);
-  GLDrawMarking4(jg, s.target, NoKeyboard(), 5);
+  GLDrawMarking4(jg, u"", s.target, NoKeyboard(), 5);
   EXPECT_TRUE(s.canvas.Ops().empty());
 }
 
@@ -92,11 +91,10 @@ TEST(HitMarkings, EscapeStopsBeforeTheFirstRingAndAtEveryTenthText) {
     SCOPED_TRACE(c.firstHeld);
     test::Scene s;
     TJGdata jg;
-    jg.b_keyw = u"^@BM";
     for (int i = 0; i < 15; ++i)
       AddText(jg, u"^@BMa.jpg,10", 25, 25);
     CountingKeyboard keyboard(c.firstHeld);
-    GLDrawMarking4(jg, s.target, keyboard, 5);
+    GLDrawMarking4(jg, u"^@BM", s.target, keyboard, 5);
     EXPECT_EQ(RingCentres(s.canvas.Ops()).size(), c.rings);
   }
 }

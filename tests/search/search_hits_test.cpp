@@ -23,7 +23,6 @@ void AddDim(TJGdata& jg, std::u16string st, double x = 0, double y = 0) {
 
 TEST(SearchStrings, FindsTextsThenDimensionsThatBeginWithTheKeyword) {
   TJGdata jg;
-  jg.b_keyw = u"^@BM";
   AddDim(jg, u"^@BMdim.jpg,1", 7, 8);
   AddText(jg, u"^@BMa.jpg,10,20", 1.5, -2.5);
   AddText(jg, u" ^@BMleading-blank.jpg,1");
@@ -36,7 +35,7 @@ TEST(SearchStrings, FindsTextsThenDimensionsThatBeginWithTheKeyword) {
 
   SearchHitList hits;
   hits.SearchHits.resize(3);  // left over from an earlier search
-  SearchStrings(jg, hits);
+  SearchStrings(jg, u"^@BM", hits);
   ASSERT_EQ(hits.SearchHitN, 5);
   ASSERT_EQ(hits.SearchHits.size(), 5u);
   const struct {
@@ -55,34 +54,31 @@ TEST(SearchStrings, FindsTextsThenDimensionsThatBeginWithTheKeyword) {
     EXPECT_EQ(hits.SearchHits[k].y, expected[k].y) << k;
     EXPECT_EQ(hits.SearchHits[k].s, expected[k].s) << k;
   }
-  EXPECT_EQ(CountKeywordTexts(jg), 4);  // dimension texts are not counted
+  EXPECT_EQ(CountKeywordTexts(jg, u"^@BM"), 4);  // dimension texts are not counted
 }
 
 TEST(SearchStrings, EmptyKeywordOrNoTextsFindNothing) {
   TJGdata jg;
   SearchHitList hits;
-  jg.b_keyw = u"^@BM";
-  SearchStrings(jg, hits);
+  SearchStrings(jg, u"^@BM", hits);
   EXPECT_EQ(hits.SearchHitN, 0);
   AddText(jg, u"^@BMa.jpg,1");
-  jg.b_keyw.clear();
-  SearchStrings(jg, hits);
+  SearchStrings(jg, u"", hits);
   EXPECT_EQ(hits.SearchHitN, 0);
   EXPECT_TRUE(hits.SearchHits.empty());
-  EXPECT_EQ(CountKeywordTexts(jg), 0);
+  EXPECT_EQ(CountKeywordTexts(jg, u""), 0);
 }
 
 TEST(SearchStrings, ManyHitsKeepTextOrder) {
   TJGdata jg;
-  jg.b_keyw = u"^@BM";
   for (int i = 0; i < 150; ++i)
     AddText(jg, u"^@BM" + std::u16string(1, u'a' + i % 26), i, 0);
   SearchHitList hits;
-  SearchStrings(jg, hits);
+  SearchStrings(jg, u"^@BM", hits);
   ASSERT_EQ(hits.SearchHitN, 150);
   for (int i = 0; i < 150; ++i)
     EXPECT_EQ(hits.SearchHits[i].idx, i);
-  EXPECT_EQ(CountKeywordTexts(jg), 150);
+  EXPECT_EQ(CountKeywordTexts(jg, u"^@BM"), 150);
 }
 
 }  // namespace

@@ -332,7 +332,7 @@ std::optional<FileSearch> SearchFile(const std::string& file, const HostContext&
   s.host = LocateHostProgram(MachineHostClues(context.classes.get(), FromUtf8(file), jg.ZumenFile));
   // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
   s.result = SearchImageReferences(
-      preview, [&jg] { jg.b_out1 = CountKeywordTexts(jg); }, s.drawing, s.host.path);
+      preview, [&preview] { CountWithoutPicture(preview); }, s.drawing, s.host.path);
   s.exchangeFile = preview.Drawing.version == 0;
   return s;
 }
