@@ -2,8 +2,6 @@
 // same tree with std::filesystem::recursive_directory_iterator; and a search where nothing is
 // missing, with and without the candidate search after it.
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "bench_ratio.h"
 #include "platform/file_system.h"
 #include "search/image_resolution.h"
+#include "support/wine_test_prefix.h"
 
 namespace {
 
@@ -30,10 +29,6 @@ constexpr int kFound = 2000;       // references in the search where nothing is 
 class Tree {
  public:
   Tree() {
-    std::string pattern = (fs::temp_directory_path() / "vesk-bench-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    fs::create_directories(root_ / "dosdevices");
-    fs::create_directory_symlink("../drive_c", root_ / "dosdevices" / "c:");
     char name[64];
     int file = 0;
     for (int a = 0; a < kTop; ++a) {
@@ -49,16 +44,11 @@ class Tree {
         }
       }
     }
-    ::setenv("WINEPREFIX", root_.c_str(), 1);
   }
-  ~Tree() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  fs::path Project() const { return root_ / "drive_c" / "proj"; }
+  fs::path Project() const { return prefix_.DriveC() / "proj"; }
 
  private:
-  fs::path root_;
+  vesk::testing::TestPrefix prefix_;
 };
 
 const Tree& TheTree() {

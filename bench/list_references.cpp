@@ -2,8 +2,6 @@
 // same file (read, extents, the container as JSON); the target is a list at most 3 times the dump.
 // The counter result_bytes_per_reference is what each listed reference holds.
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "render/extents.h"
 #include "search/image_list.h"
 #include "search/search_hits.h"
+#include "support/wine_test_prefix.h"
 
 namespace {
 
@@ -32,14 +31,10 @@ constexpr int kPictures = 100;  // of the names, one in kReferences / kPictures 
 class ReferenceFile {
  public:
   explicit ReferenceFile(int references) {
-    std::string pattern = (fs::temp_directory_path() / "vesk-bench-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    fs::create_directories(root_ / "drive_c" / "work" / "img");
-    fs::create_directories(root_ / "dosdevices");
-    fs::create_directory_symlink("../drive_c", root_ / "dosdevices" / "c:");
+    const fs::path img = prefix_.MakeFolder(fs::path("drive_c") / "work" / "img");
     for (int k = 0; k < kPictures; ++k)
-      std::ofstream(root_ / "drive_c" / "work" / "img" / ("a" + std::to_string(k) + ".jpg"));
-    std::ofstream out(root_ / "JWC_TEMP.TXT", std::ios::binary);
+      std::ofstream(img / ("a" + std::to_string(k) + ".jpg"));
+    std::ofstream out(File(), std::ios::binary);
     out << "hq\r\nfile=C:\\work\\plan.jww\r\n";
     char line[96];
     for (int k = 0; k < references; ++k) {
@@ -47,16 +42,11 @@ class ReferenceFile {
                     k / 1000, k);
       out << line;
     }
-    ::setenv("WINEPREFIX", root_.c_str(), 1);
   }
-  ~ReferenceFile() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  fs::path File() const { return root_ / "JWC_TEMP.TXT"; }
+  fs::path File() const { return prefix_.Root() / "JWC_TEMP.TXT"; }
 
  private:
-  fs::path root_;
+  vesk::testing::TestPrefix prefix_;
 };
 
 const ReferenceFile& FileOf(int references) {

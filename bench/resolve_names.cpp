@@ -2,8 +2,6 @@
 // differs from the files' (matched through the folder listing, read once per search) against
 // names written exactly (one look-up each).
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "bench_ratio.h"
 #include "data/text_helpers.h"
 #include "platform/file_system.h"
+#include "support/wine_test_prefix.h"
 
 namespace {
 
@@ -25,25 +24,16 @@ constexpr int kReferences = 5000;
 class PictureFolder {
  public:
   PictureFolder() {
-    std::string pattern = (fs::temp_directory_path() / "vesk-bench-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    fs::create_directories(root_ / "drive_c" / "pics");
-    fs::create_directories(root_ / "dosdevices");
-    fs::create_directory_symlink("../drive_c", root_ / "dosdevices" / "c:");
+    const fs::path pics = prefix_.MakeFolder(fs::path("drive_c") / "pics");
     char name[32];
     for (int k = 0; k < kFiles; ++k) {
       std::snprintf(name, sizeof name, "IMG_%05d.JPG", k);
-      std::ofstream(root_ / "drive_c" / "pics" / name);
+      std::ofstream(pics / name);
     }
-    ::setenv("WINEPREFIX", root_.c_str(), 1);
-  }
-  ~PictureFolder() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
 
  private:
-  fs::path root_;
+  vesk::testing::TestPrefix prefix_;
 };
 
 std::vector<std::u16string> References(bool exactCase) {

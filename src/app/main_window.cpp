@@ -382,7 +382,7 @@ void TMainWindow::MouseUp(int x, int y) {
     if (!PickAtStep(Preview, step, pick)) return;
     // On the screen only: the back buffer keeps the picture, so the next paint removes it.
     TDrawTarget target(area.Pixels(), Preview.View, Preview.GraAtt);
-    DrawPickSquare(target, Preview.JG.aCol, pick.x, pick.y, step.t);
+    DrawPickSquare(target, kPickFrameColor, pick.x, pick.y, step.t);
     ui_.PaintAreaChanged();
     return;
   }

@@ -28,6 +28,7 @@ inline constexpr Color kIndicatedCrossColor = 0xFF0000;  // blue
 inline constexpr Color kOriginCrossColor = 0x0000FF;     // red
 inline constexpr Color kRepaintFrameColor = 0xFF0000;    // blue: where the paint area grew
 inline constexpr Color kRubberBandColor = 0xFFFF00;      // aqua, drawn in XOR
+inline constexpr Color kPickFrameColor = 0x000000;       // black: aCol, frames a picked point
 
 struct TGrid {
   int grd = 0;  // 1 draws the grid

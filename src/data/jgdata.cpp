@@ -40,8 +40,6 @@ void TJGdata::DataInit() {
   EntSunLine.att.Col = 1;
   EntSunLine.att.Ltp = 1;
   EntSunLine.x2 = 1;
-
-  aCol = 0;
 }
 
 void TJGdata::DataFree() {

@@ -156,7 +156,6 @@ class TJGdata {
   EntArray<TJwwEntSldD> EntSldO;
   EntArray<TJwwEntSldD> EntSldG;
 
-  int aCol;  // pen colour (0x00BBGGRR) that frames a picked point
 };
 
 // A drawing container, const or not.
