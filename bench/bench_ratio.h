@@ -19,6 +19,7 @@ namespace vesk::bench {
 struct Ratio {
   std::string run;
   std::string base;
+  double goal = 0;  // the most the ratio may be; 0 for none
 };
 
 // CPU time is used because other work on the machine disturbs it less than
@@ -31,6 +32,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+      // With --benchmark_repetitions the median of the repetitions stands for the benchmark.
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        times_[r.run_name.str()] = r.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -41,8 +45,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto run = times_.find(r.run);
       const auto base = times_.find(r.base);
       if (run == times_.end() || base == times_.end() || base->second <= 0) continue;
-      std::printf("%s / %s (CPU time) = %.2f\n", r.run.c_str(), r.base.c_str(),
-                  run->second / base->second);
+      const double ratio = run->second / base->second;
+      std::printf("%s / %s (CPU time) = %.2f", r.run.c_str(), r.base.c_str(), ratio);
+      if (r.goal > 0)
+        std::printf(" (goal <= %.1f: %s)", r.goal, ratio <= r.goal ? "met" : "NOT MET");
+      std::printf("\n");
     }
   }
 

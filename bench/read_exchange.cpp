@@ -197,6 +197,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
         seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
         cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
       }
+      // With --benchmark_repetitions the median of the repetitions stands for the benchmark.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        seconds_[run.run_name.str()] = run.GetAdjustedRealTime();
+        cpu_[run.run_name.str()] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -1,5 +1,6 @@
 // Reading a drawing file (.jww) against reading the exchange file of the same drawing at the same
 // size, in the same run; and checking a folder of 1,000 drawings against only reading their bytes.
+// Goal: the folder check takes at most twice the CPU time of reading the bytes.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
   const int status = vesk::bench::RunWithQt(argc, argv,
                                             {{"BM_ReadJww/60", "BM_ReadExchange/60"},
                                              {"BM_ReadJww/600", "BM_ReadExchange/600"},
-                                             {"BM_CheckFolder", "BM_ReadFolderBytes"},
+                                             {"BM_CheckFolder", "BM_ReadFolderBytes", 2.0},
                                              {"BM_ReadFolderDrawings", "BM_ReadFolderBytes"}});
   std::error_code error;
   std::filesystem::remove_all(vesk::Scratch(), error);

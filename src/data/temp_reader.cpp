@@ -23,7 +23,8 @@ void TJGdata::ParseTempLine(std::u16string_view line) {
 namespace {
 
 // Lines go into a copy that replaces the container only when the whole input was read, so a
-// failed load leaves nothing read. `read` decodes the input and hands each line to its sink.
+// failed load leaves nothing read. `read` decodes the input and hands each line to one of its
+// sinks: ASCII lines may come undecoded.
 template <class Read>
 bool ReadStaged(TJGdata& jg, Read read) {
   jg.MojiCode = false;
@@ -31,11 +32,13 @@ bool ReadStaged(TJGdata& jg, Read read) {
   staged.UseBlockPool();
   TempTokens tokens;
   TextEncoding encoding = TextEncoding::kAnsi;
-  const LineSink sink = [&](std::u16string_view line) {
+  const auto apply = [&](auto line) {
     tokens.Split(line);
     ApplyTempLine(staged, tokens);
   };
-  if (!read(encoding, sink)) return false;
+  const LineSink sink = apply;
+  const AsciiLineSink ascii = apply;
+  if (!read(encoding, sink, ascii)) return false;
   staged.MojiCode = encoding == TextEncoding::kUtf8;
   jg = std::move(staged);
   return true;
@@ -49,15 +52,17 @@ bool TJGdata::OpenTempFile(std::u16string_view fn) {
 }
 
 bool TJGdata::ReadTempFile(const std::filesystem::path& file) {
-  return ReadStaged(*this, [&file](TextEncoding& encoding, const LineSink& sink) {
-    return ReadTextLines(file, encoding, sink);
-  });
+  return ReadStaged(
+      *this, [&file](TextEncoding& encoding, const LineSink& sink, const AsciiLineSink& ascii) {
+        return ReadTextLines(file, encoding, sink, ascii);
+      });
 }
 
 bool TJGdata::ReadTempBytes(std::string_view bytes) {
-  return ReadStaged(*this, [bytes](TextEncoding& encoding, const LineSink& sink) {
-    return DecodeTextLines(bytes, encoding, sink);
-  });
+  return ReadStaged(
+      *this, [bytes](TextEncoding& encoding, const LineSink& sink, const AsciiLineSink& ascii) {
+        return DecodeTextLines(bytes, encoding, sink, ascii);
+      });
 }
 
 }  // namespace vesk

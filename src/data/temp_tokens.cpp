@@ -85,4 +85,12 @@ void TempTokens::Split(std::u16string_view line) {
   count_ = completed + 1;
 }
 
+void TempTokens::Split(std::string_view ascii) {
+  if (wide_.size() < ascii.size()) wide_.resize(ascii.size());
+  char16_t* units = wide_.data();
+  for (std::size_t k = 0; k < ascii.size(); ++k)
+    units[k] = static_cast<unsigned char>(ascii[k]);
+  Split(std::u16string_view(units, ascii.size()));
+}
+
 }  // namespace vesk

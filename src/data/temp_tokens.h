@@ -17,6 +17,9 @@ class TempTokens {
 
   // The tokens are views into `line` (or into this object), valid while both are.
   void Split(std::u16string_view line);
+  // The same for a line of ASCII bytes, taken unit for unit; the tokens are views into this
+  // object, valid until the next split.
+  void Split(std::string_view ascii);
 
   // The token count n, which counts t0. A line ending in blanks has an empty last token.
   int count() const { return count_; }
@@ -28,6 +31,7 @@ class TempTokens {
  private:
   std::array<std::u16string_view, kMaxTokens> tokens_;
   std::u16string joined_;  // a token that ran across a dropped double quote
+  std::u16string wide_;    // the last ASCII line, as units; only grows
   int count_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/cp932.h"
@@ -186,6 +187,101 @@ class LineSplitter {
   bool skip_lf_ = false;
 };
 
+// Cuts CP932 bytes into lines at CR LF, CR and LF before decoding: no byte of a two-byte character
+// is a CR or LF, so the lines are those of the decoded text. A line of ASCII bytes goes to
+// `ascii` as it is; any other line is decoded for `sink`.
+class ByteLineSplitter {
+ public:
+  ByteLineSplitter(const LineSink& sink, const AsciiLineSink& ascii) : sink_(sink), ascii_(ascii) {}
+
+  // Hands over every complete line of `bytes`, at the end also an unfinished last line; returns
+  // the number of bytes used, the rest being the start of a line that goes on in the next piece.
+  std::size_t Emit(std::string_view bytes, bool at_end) {
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t start = 0;
+    if (skip_lf_ && size > 0) {
+      if (data[0] == '\n') start = 1;
+      skip_lf_ = false;
+    }
+    for (;;) {
+      std::uint64_t high = 0;
+      std::size_t i = LineEnd(data, start, size, high);
+      if (i == size) {
+        if (at_end && start < size) Line(bytes.substr(start), high);
+        return at_end ? size : start;
+      }
+      Line(bytes.substr(start, i - start), high);
+      if (data[i] == '\r') {
+        if (i + 1 == size) {
+          skip_lf_ = true;
+        } else if (data[i + 1] == '\n') {
+          ++i;
+        }
+      }
+      start = i + 1;
+    }
+  }
+
+ private:
+  // The first position from `j` that holds a CR or LF, or `n`; `high` gathers the bits of the
+  // bytes before it. Eight bytes at a time pass over everything at or above 0x0E; eight that hold
+  // a smaller byte (a tab, a line end) are looked at one by one.
+  static std::size_t LineEnd(const char* data, std::size_t j, std::size_t n, std::uint64_t& high) {
+    const auto look = [data, &high](std::size_t from, std::size_t to) {
+      for (std::size_t k = from; k < to; ++k) {
+        const unsigned char c = static_cast<unsigned char>(data[k]);
+        if (c == '\n' || c == '\r') return k;
+        high |= c;
+      }
+      return to;
+    };
+    for (; j + 8 <= n; j += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + j, sizeof word);
+      constexpr std::uint64_t kOnes = 0x0101010101010101;
+      // A lane's top bit is set when some byte is below 0x0E (and may be where it is not).
+      if (((word - 0x0E * kOnes) & ~word & 0x80 * kOnes) == 0) {
+        high |= word;
+      } else if (const std::size_t end = look(j, j + 8); end < j + 8) {
+        return end;
+      }
+    }
+    return look(j, n);
+  }
+
+  void Line(std::string_view line, std::uint64_t high) {
+    if ((high & 0x8080808080808080) == 0) return ascii_(line);
+    decoded_.clear();
+    DecodeCp932(line, true, decoded_);
+    sink_(decoded_);
+  }
+
+  const LineSink& sink_;
+  const AsciiLineSink& ascii_;
+  std::u16string decoded_;
+  bool skip_lf_ = false;
+};
+
+// Reads the whole source from `offset` through a ByteLineSplitter.
+bool SplitPass(ByteSource& source, std::size_t offset, ByteLineSplitter& splitter,
+               std::string& piece) {
+  if (!source.Seek(offset)) return false;
+  std::size_t carry = 0;
+  for (;;) {
+    // A line longer than the piece makes it grow.
+    if (carry == piece.size()) piece.resize(2 * piece.size());
+    const std::ptrdiff_t n = source.Read(piece.data() + carry, piece.size() - carry);
+    if (n < 0) return false;
+    const bool at_end = n == 0;
+    const std::size_t have = carry + static_cast<std::size_t>(n);
+    const std::size_t used = splitter.Emit(std::string_view(piece.data(), have), at_end);
+    if (at_end) return true;
+    carry = have - used;
+    std::memmove(piece.data(), piece.data() + used, carry);
+  }
+}
+
 // Decodes the whole source from `offset`; with no splitter it only checks that the bytes decode.
 bool DecodePass(ByteSource& source, std::size_t offset, TextEncoding encoding,
                 LineSplitter* splitter, std::string& piece) {
@@ -214,7 +310,7 @@ bool DecodePass(ByteSource& source, std::size_t offset, TextEncoding encoding,
 }
 
 bool DecodeSource(ByteSource& source, std::uint64_t size, TextEncoding& encoding,
-                  const LineSink& on_line) {
+                  const LineSink& on_line, const AsciiLineSink* on_ascii) {
   unsigned char head[3] = {};
   const std::ptrdiff_t n = source.Read(reinterpret_cast<char*>(head), sizeof head);
   if (n < 0) return false;
@@ -229,6 +325,10 @@ bool DecodeSource(ByteSource& source, std::uint64_t size, TextEncoding& encoding
   }
   if (encoding == TextEncoding::kAnsi && !Cp932Available()) return false;
   std::string piece(PieceSizeFor(size), '\0');
+  if (encoding == TextEncoding::kAnsi && on_ascii != nullptr) {
+    ByteLineSplitter splitter(on_line, *on_ascii);
+    return SplitPass(source, offset, splitter, piece);
+  }
   // Only byte-order-marked text can be malformed; check it all before handing over any line.
   if (encoding != TextEncoding::kAnsi && !DecodePass(source, offset, encoding, nullptr, piece)) {
     return false;
@@ -241,14 +341,27 @@ bool DecodeSource(ByteSource& source, std::uint64_t size, TextEncoding& encoding
 
 bool DecodeTextLines(std::string_view bytes, TextEncoding& encoding, const LineSink& on_line) {
   MemorySource source(bytes);
-  return DecodeSource(source, bytes.size(), encoding, on_line);
+  return DecodeSource(source, bytes.size(), encoding, on_line, nullptr);
+}
+
+bool DecodeTextLines(std::string_view bytes, TextEncoding& encoding, const LineSink& on_line,
+                     const AsciiLineSink& on_ascii) {
+  MemorySource source(bytes);
+  return DecodeSource(source, bytes.size(), encoding, on_line, &on_ascii);
 }
 
 bool ReadTextLines(const std::filesystem::path& path, TextEncoding& encoding,
                    const LineSink& on_line, std::uint64_t maxBytes) {
   if (path.empty()) return false;
   FileSource source(path, maxBytes);
-  return source.is_open() && DecodeSource(source, source.size(), encoding, on_line);
+  return source.is_open() && DecodeSource(source, source.size(), encoding, on_line, nullptr);
+}
+
+bool ReadTextLines(const std::filesystem::path& path, TextEncoding& encoding,
+                   const LineSink& on_line, const AsciiLineSink& on_ascii, std::uint64_t maxBytes) {
+  if (path.empty()) return false;
+  FileSource source(path, maxBytes);
+  return source.is_open() && DecodeSource(source, source.size(), encoding, on_line, &on_ascii);
 }
 
 bool LoadTextFile(const std::filesystem::path& path, TextFileLines& out, std::uint64_t maxBytes) {

@@ -19,6 +19,9 @@ enum class TextEncoding { kAnsi, kUtf8, kUtf16Le, kUtf16Be };
 
 // Receives one line, without its line end. The view is valid only during the call.
 using LineSink = std::function<void(std::u16string_view line)>;
+// Receives one line of bytes that all lie below 0x80, undecoded: ASCII reads the same in every
+// encoding that such a line can be in. The view is valid only during the call.
+using AsciiLineSink = std::function<void(std::string_view line)>;
 
 // Decodes the bytes of a whole file and hands its lines to `on_line` in order. Returns false,
 // having handed over no line, when the bytes are not valid in their encoding (malformed UTF-8, an
@@ -30,6 +33,15 @@ bool DecodeTextLines(std::string_view bytes, TextEncoding& encoding, const LineS
 // `maxBytes` bytes; a read error part-way through gives false after some lines were handed over.
 bool ReadTextLines(const std::filesystem::path& path, TextEncoding& encoding,
                    const LineSink& on_line, std::uint64_t maxBytes = kNoSizeLimit);
+
+// The same two, except that in a file without byte-order mark (CP932) a line whose bytes all lie
+// below 0x80 goes to `on_ascii` as its bytes, never decoded; its other lines, and every line of a
+// file with a byte-order mark, go decoded to `on_line`. Lines are handed over in file order.
+bool DecodeTextLines(std::string_view bytes, TextEncoding& encoding, const LineSink& on_line,
+                     const AsciiLineSink& on_ascii);
+bool ReadTextLines(const std::filesystem::path& path, TextEncoding& encoding,
+                   const LineSink& on_line, const AsciiLineSink& on_ascii,
+                   std::uint64_t maxBytes = kNoSizeLimit);
 
 struct TextFileLines {
   TextEncoding encoding = TextEncoding::kAnsi;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,11 +22,40 @@ struct Decoded {
   std::vector<std::u16string> lines;
 };
 
-Decoded Decode(const std::string& bytes) {
+// Reads the same input both ways: every line decoded, and with ASCII lines handed over as bytes.
+// Both give the same lines; in an unmarked (CP932) file exactly the lines of ASCII bytes come as
+// bytes.
+template <class ReadLines>
+Decoded BothWays(ReadLines read) {
   Decoded d;
-  d.ok = DecodeTextLines(bytes, d.encoding,
-                         [&d](std::u16string_view line) { d.lines.emplace_back(line); });
+  d.ok = read(
+      d.encoding, [&d](std::u16string_view line) { d.lines.emplace_back(line); }, nullptr);
+  Decoded split;
+  const auto nonAscii = [](std::u16string_view line) {
+    return std::any_of(line.begin(), line.end(), [](char16_t c) { return c >= 0x80; });
+  };
+  const LineSink decoded = [&](std::u16string_view line) {
+    EXPECT_TRUE(split.encoding != TextEncoding::kAnsi || nonAscii(line));
+    split.lines.emplace_back(line);
+  };
+  const AsciiLineSink ascii = [&](std::string_view line) {
+    EXPECT_EQ(split.encoding, TextEncoding::kAnsi);
+    std::u16string units(line.begin(), line.end());
+    EXPECT_FALSE(nonAscii(units));
+    split.lines.push_back(std::move(units));
+  };
+  split.ok = read(split.encoding, decoded, &ascii);
+  EXPECT_EQ(split.ok, d.ok);
+  EXPECT_EQ(split.lines, d.lines);
   return d;
+}
+
+Decoded Decode(const std::string& bytes) {
+  return BothWays(
+      [&bytes](TextEncoding& encoding, const LineSink& sink, const AsciiLineSink* ascii) {
+        return ascii ? DecodeTextLines(bytes, encoding, sink, *ascii)
+                     : DecodeTextLines(bytes, encoding, sink);
+      });
 }
 
 // Named for the running test: ctest runs tests in parallel processes, each
@@ -49,10 +79,12 @@ class TempFile {
 
 Decoded Read(const std::string& bytes) {
   const TempFile file(bytes);
-  Decoded d;
-  d.ok = ReadTextLines(file.path(), d.encoding,
-                       [&d](std::u16string_view line) { d.lines.emplace_back(line); });
-  return d;
+  const std::filesystem::path path = PathFromText(file.path());
+  return BothWays(
+      [&path](TextEncoding& encoding, const LineSink& sink, const AsciiLineSink* ascii) {
+        return ascii ? ReadTextLines(path, encoding, sink, *ascii)
+                     : ReadTextLines(path, encoding, sink);
+      });
 }
 
 TEST(TextFile, LineEnds) {
@@ -67,6 +99,9 @@ TEST(TextFile, LineEnds) {
       {"", {}},
       {"\r\n", {u""}},
       {" -5000 0 5000 0\r\n", {u" -5000 0 5000 0"}},
+      // Long lines with tabs, ASCII beside CP932, a CR as the last byte.
+      {"lg0\tly1 2 3 4 5 6 7 8\r\n\x89\xE6\x91\x9C 12345678\n12345678\tabcdefgh\r",
+       {u"lg0\tly1 2 3 4 5 6 7 8", u"画像 12345678", u"12345678\tabcdefgh"}},
   };
   for (const auto& c : cases) {
     const Decoded d = Decode(c.bytes);
