@@ -155,7 +155,6 @@ class TJGdata {
   int EntSldON, EntSldGN;
   EntArray<TJwwEntSldD> EntSldO;
   EntArray<TJwwEntSldD> EntSldG;
-
 };
 
 // A drawing container, const or not.
