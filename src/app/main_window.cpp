@@ -226,8 +226,7 @@ void TMainWindow::OpenCandidateFolder(int selected) {
     return;
   }
   if (!ui_.ShowInFileManager(c->path)) {
-    const std::u16string folder = c->path.substr(0, c->path.find_last_of(u"\\/") + 1);
-    ui_.ShowMessage(u"候補のフォルダを開けませんでした。\n" + folder);
+    ui_.ShowMessage(u"候補のフォルダを開けませんでした。\n" + FolderPart(c->path));
   }
 }
 
