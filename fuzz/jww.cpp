@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vesk::JwwContents contents, textsContents;
   vesk::JwwReadError error, textsError;
   const bool read = vesk::ReadJww(bytes, jg, contents, error);
-  const bool textsRead =
-      vesk::ReadJww(bytes, texts, textsContents, textsError, {}, vesk::JwwPlacing::kTexts);
+  const bool textsRead = vesk::ReadJww(bytes, texts, textsContents, textsError, {},
+                                       vesk::JwwPlacing::kImageReferences);
   if (read != textsRead) std::abort();
   if (!read) {
     if (error.what.empty() || error.offset > size || jg.EntN != 0) std::abort();
