@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -130,7 +131,7 @@ void BM_CheckFolder(benchmark::State& state) {
     for (const fs::path& file : found.drawings) {
       TPreview preview(clock);
       std::string message;
-      if (!ReadJwwFile(file, preview.JG, preview.Drawing, message)) continue;
+      if (!ReadJwwFile(file, preview.JG, preview.Drawing, message, JwwPlacing::kTexts)) continue;
       TJGdata& jg = preview.JG;
       const ImageSearchResult result = SearchImageReferences(
           preview, [&preview] { CountWithoutPicture(preview); }, jg.ZumenFile, u"");
@@ -182,6 +183,9 @@ int main(int argc, char** argv) {
   // An empty Wine prefix: the references resolve against nothing of this machine's.
   const std::filesystem::path prefix = vesk::Scratch() / "prefix";
   std::filesystem::create_directories(prefix / "dosdevices");
+  // An hour old, as a prefix in use is: the drive listing of one made this second is not kept.
+  std::filesystem::last_write_time(
+      prefix / "dosdevices", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   ::setenv("WINEPREFIX", prefix.c_str(), 1);
   // As vesk-cli, whose folder check this measures.
   vesk::KeepFreedMemory();

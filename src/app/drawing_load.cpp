@@ -34,7 +34,7 @@ DrawingLoad Broken(const JwwReadError& error) {
 }  // namespace
 
 DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
-                        const JwwProgress& progress) {
+                        const JwwProgress& progress, JwwPlacing placing) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   // A file in a folder that may not be searched cannot be looked at: it may well exist.
@@ -43,7 +43,7 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
   if (!fs::is_regular_file(status)) return Failed(LoadProblem::kNotAFile, false);
   if (IsJwwFile(path)) {
     JwwReadError jwwError;
-    switch (ReadJwwFile(path, jg, drawing, jwwError, progress)) {
+    switch (ReadJwwFile(path, jg, drawing, jwwError, progress, placing)) {
       case JwwFileRead::kRead:
         return Read(true);
       case JwwFileRead::kUnreadable:
@@ -59,10 +59,10 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
 }
 
 DrawingLoad LoadDrawingBytes(std::string_view bytes, TJGdata& jg, JwwContents& drawing,
-                             const JwwProgress& progress) {
+                             const JwwProgress& progress, JwwPlacing placing) {
   if (HasJwwSignature(bytes)) {
     JwwReadError error;
-    if (!ReadJww(bytes, jg, drawing, error, progress)) return Broken(error);
+    if (!ReadJww(bytes, jg, drawing, error, progress, placing)) return Broken(error);
     return Read(true);
   }
   if (!jg.ReadTempBytes(bytes)) return Failed(LoadProblem::kNotText, false);

@@ -33,12 +33,15 @@ struct DrawingLoad {
 
 // Reads the file at `path` into `jg`, and what a drawing file holds besides into `drawing`. On
 // failure both are left as they were. A drawing file's ZumenFile is its own full name.
-// `progress` is told how the reading of a drawing file goes.
+// `progress` is told how the reading of a drawing file goes; `placing` says what of a drawing file
+// is placed (an exchange file is always read whole).
 DrawingLoad LoadDrawing(const std::filesystem::path& path, TJGdata& jg, JwwContents& drawing,
-                        const JwwProgress& progress = {});
+                        const JwwProgress& progress = {},
+                        JwwPlacing placing = JwwPlacing::kEverything);
 // The same for bytes already read (standard input); a drawing keeps the ZumenFile it stores: none.
 DrawingLoad LoadDrawingBytes(std::string_view bytes, TJGdata& jg, JwwContents& drawing,
-                             const JwwProgress& progress = {});
+                             const JwwProgress& progress = {},
+                             JwwPlacing placing = JwwPlacing::kEverything);
 
 // "NAME: what is wrong", for a terminal.
 std::string LoadProblemText(const DrawingLoad& load, std::string_view name);

@@ -43,7 +43,7 @@ std::size_t ByteCursor::Length() {
   return 0;
 }
 
-std::string_view ByteCursor::CStringBytes(bool& utf16) {
+std::string_view ByteCursor::LongCStringBytes(bool& utf16) {
   const std::size_t start = pos_;
   std::size_t n = Length();
   // FF FE FF announces UTF-16 units; the real length follows in the same scheme.
@@ -79,11 +79,6 @@ std::u16string ByteCursor::CString() {
                                          (static_cast<unsigned char>(bytes[k + 1]) << 8)));
   }
   return text;
-}
-
-void ByteCursor::SkipCString() {
-  bool utf16 = false;
-  CStringBytes(utf16);
 }
 
 }  // namespace vesk

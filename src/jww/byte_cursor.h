@@ -13,6 +13,41 @@
 
 namespace vesk {
 
+// The little-endian number of sizeof(T) bytes at `at`; one load on a little-endian machine.
+template <class T>
+T LoadLittle(const char* at) {
+  T value = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&value, at, sizeof(T));
+  } else {
+    for (std::size_t k = sizeof(T); k-- > 0;)
+      value = static_cast<T>((value << 8) | static_cast<unsigned char>(at[k]));
+  }
+  return value;
+}
+
+// Fields read from bytes known to be there, with the reads of ByteCursor but no check per field:
+// for a record of bounded size that fits whole in what is left of the file.
+class KnownBytes {
+ public:
+  explicit KnownBytes(const char* at) : at_(at), p_(at) {}
+  std::uint8_t U8() { return static_cast<std::uint8_t>(*p_++); }
+  std::uint16_t U16() { return Next<std::uint16_t>(); }
+  std::uint32_t U32() { return Next<std::uint32_t>(); }
+  double F64() { return std::bit_cast<double>(Next<std::uint64_t>()); }
+  // The bytes read so far.
+  std::size_t used() const { return static_cast<std::size_t>(p_ - at_); }
+
+ private:
+  template <class T>
+  T Next() {
+    p_ += sizeof(T);
+    return LoadLittle<T>(p_ - sizeof(T));
+  }
+  const char* at_;
+  const char* p_;
+};
+
 class ByteCursor {
  public:
   explicit ByteCursor(std::string_view bytes) : bytes_(bytes) {}
@@ -32,6 +67,12 @@ class ByteCursor {
   }
   // Moves back to `offset` and forgets any failure (for a second reading of the same bytes).
   void Rewind(std::size_t offset);
+  // The next `n` bytes when that many are left and nothing failed, else null; records nothing.
+  const char* Ahead(std::size_t n) const {
+    return n <= left() && ok() ? bytes_.data() + pos_ : nullptr;
+  }
+  // Moves past `n` bytes that Ahead gave.
+  void Advance(std::size_t n) { pos_ += n; }
 
   std::uint8_t U8() { return Need(1, "a byte") ? Byte(pos_++) : 0; }
   std::uint16_t U16() {
@@ -42,12 +83,12 @@ class ByteCursor {
   std::uint32_t U32() {
     if (!Need(4, "a 32-bit number")) return 0;
     pos_ += 4;
-    return Little<std::uint32_t>(pos_ - 4);
+    return LoadLittle<std::uint32_t>(bytes_.data() + pos_ - 4);
   }
   double F64() {
     if (!Need(8, "a real number")) return 0.0;
     pos_ += 8;
-    return std::bit_cast<double>(Little<std::uint64_t>(pos_ - 8));
+    return std::bit_cast<double>(LoadLittle<std::uint64_t>(bytes_.data() + pos_ - 8));
   }
   void Skip(std::size_t n, std::string_view what) {
     if (Need(n, what)) pos_ += n;
@@ -58,26 +99,30 @@ class ByteCursor {
   // marker FF FE FF a length in UTF-16 units and the UTF-16LE units.
   std::u16string CString();
   // Moves past such a string without decoding it.
-  void SkipCString();
+  void SkipCString() {
+    bool utf16 = false;
+    CStringBytes(utf16);
+  }
 
  private:
   bool NeedFailed(std::size_t n, std::string_view what);
   std::size_t Length();
   // The bytes of an MFC string, and whether they are UTF-16 units; empty after a failure.
-  std::string_view CStringBytes(bool& utf16);
-  std::uint32_t Byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
-  // The little-endian number of sizeof(T) bytes at `at`; one load on a little-endian machine.
-  template <class T>
-  T Little(std::size_t at) const {
-    T value = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(&value, bytes_.data() + at, sizeof(T));
-    } else {
-      for (std::size_t k = sizeof(T); k-- > 0;)
-        value = static_cast<T>((value << 8) | Byte(at + k));
+  std::string_view CStringBytes(bool& utf16) {
+    // Nearly every string has a one-byte length and fits.
+    if (ok() && pos_ < bytes_.size()) {
+      const std::size_t n = Byte(pos_);
+      if (n != 0xFF && n < left()) {
+        utf16 = false;
+        pos_ += 1 + n;
+        return bytes_.substr(pos_ - n, n);
+      }
     }
-    return value;
+    return LongCStringBytes(utf16);
   }
+  // The same for any string, its length read field by field, so that a failure names the field.
+  std::string_view LongCStringBytes(bool& utf16);
+  std::uint32_t Byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
 
   std::string_view bytes_;
   std::size_t pos_ = 0;

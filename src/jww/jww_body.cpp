@@ -22,6 +22,26 @@ constexpr ClassName kClasses[] = {
 // The smallest object: a two-byte tag.
 constexpr std::size_t kMinObjectSize = 2;
 
+// The most bytes a line, arc, point, solid or block insertion takes after its tag: the base
+// record and its data with every optional field.
+constexpr std::size_t kBaseSize = 15;
+constexpr std::size_t LargestRecord(JwwClass kind) {
+  switch (kind) {
+    case JwwClass::kLine:
+      return kBaseSize + 4 * 8;
+    case JwwClass::kArc:
+      return kBaseSize + 7 * 8 + 4;
+    case JwwClass::kPoint:
+      return kBaseSize + 2 * 8 + 4 + 4 + 2 * 8;
+    case JwwClass::kSolid:
+      return kBaseSize + 8 * 8 + 4;
+    case JwwClass::kBlock:
+      return kBaseSize + 5 * 8 + 4;
+    default:
+      return 0;
+  }
+}
+
 // The name of a block as Jw_cad shows it: the stored name may carry SXF attributes after "@@"
 // ("BLK1@@SfigorgFlag@@4"), which the exchange file leaves out.
 std::u16string BlockName(std::u16string stored) {
@@ -68,6 +88,7 @@ class BodyReader {
   }
   void Restore(const Mark& m) {
     classes_.resize(m.classes);
+    lastClass_ = kNoClass;
     nextIndex_ = m.nextIndex;
     contents_.pictures.resize(m.pictures);
     defs_.resize(m.defs);
@@ -114,6 +135,16 @@ class BodyReader {
     const std::size_t at = c_.offset();
     const std::uint16_t tag = c_.U16();
     if (!c_.ok()) return false;
+    // Entities of one class mostly follow each other.
+    if ((tag & 0x8000) && tag != 0xFFFF && (tag & 0x7FFFu) == lastClass_.first) {
+      kind = lastClass_.second;
+      ++nextIndex_;
+      return true;
+    }
+    return ReadNewTag(tag, at, kind);
+  }
+
+  bool ReadNewTag(std::uint16_t tag, std::size_t at, JwwClass& kind) {
     std::uint32_t classIndex;
     if (tag == 0xFFFF) {
       c_.U16();  // schema
@@ -129,6 +160,7 @@ class BodyReader {
         return false;
       }
       classes_.push_back({nextIndex_++, kind});
+      lastClass_ = classes_.back();
       ++nextIndex_;
       return true;
     }
@@ -147,6 +179,7 @@ class BodyReader {
                                         [](const std::pair<std::uint32_t, JwwClass>& entry,
                                            std::uint32_t index) { return entry.first < index; });
     if (found != classes_.end() && found->first == classIndex) {
+      lastClass_ = *found;
       kind = found->second;
       ++nextIndex_;
       return c_.ok();
@@ -155,15 +188,17 @@ class BodyReader {
     return false;
   }
 
-  void ReadBase(JwwBase& b) {
-    const std::size_t at = c_.offset();
-    b.curve = c_.U32();
-    b.style = c_.U8();
-    b.colour = c_.U16();
-    b.width = header_.version >= 351 ? c_.U16() : 0;
-    b.layer = c_.U16();
-    b.group = c_.U16();
-    b.flags = c_.U16();
+  void ReadBase(JwwBase& b) { ReadBase(c_, b, c_.offset()); }
+  // The base record starting at `at`, from the cursor or from bytes known to be there.
+  template <class In>
+  void ReadBase(In& in, JwwBase& b, std::size_t at) {
+    b.curve = in.U32();
+    b.style = in.U8();
+    b.colour = in.U16();
+    b.width = header_.version >= 351 ? in.U16() : 0;
+    b.layer = in.U16();
+    b.group = in.U16();
+    b.flags = in.U16();
     if (c_.ok() && (b.layer > 15 || b.group > 15)) {
       c_.Fail(at, "layer " + std::to_string(b.group) + "-" + std::to_string(b.layer) +
                       " outside 0..15");
@@ -174,13 +209,53 @@ class BodyReader {
     t.sx = c_.F64(), t.sy = c_.F64(), t.ex = c_.F64(), t.ey = c_.F64();
     t.kind = c_.U32();
     t.w = c_.F64(), t.h = c_.F64(), t.d = c_.F64(), t.angle = c_.F64();
-    t.font = c_.CString();
+    if (header_.placing == JwwPlacing::kEverything) {
+      t.font = c_.CString();
+    } else {
+      c_.SkipCString();
+    }
     t.text = c_.CString();
   }
 
-  void ReadDoubles(JwwShape& s, int count) {
+  template <class In>
+  static void ReadDoubles(In& in, JwwShape& s, int count) {
     for (int k = 0; k < count; ++k)
-      s.v[k] = c_.F64();
+      s.v[k] = in.F64();
+  }
+  void ReadDoubles(JwwShape& s, int count) { ReadDoubles(c_, s, count); }
+
+  // A line, arc, point, solid or block insertion starting at `at`.
+  template <class In>
+  void ReadFixedShape(In& in, JwwShape& s, std::size_t at) {
+    ReadBase(in, s.base, at);
+    switch (s.kind) {
+      case JwwClass::kLine:
+        ReadDoubles(in, s, 4);
+        break;
+      case JwwClass::kArc:
+        ReadDoubles(in, s, 7);
+        s.n = in.U32();
+        break;
+      case JwwClass::kPoint:
+        ReadDoubles(in, s, 2);
+        s.n = in.U32();
+        if (s.base.style == 100) s.code = in.U32(), s.v[2] = in.F64(), s.v[3] = in.F64();
+        break;
+      case JwwClass::kSolid:
+        // Stored in the order 1, 4, 2, 3.
+        for (int k : {0, 3, 1, 2})
+          s.v[2 * k] = in.F64(), s.v[2 * k + 1] = in.F64();
+        if (s.base.colour == 10) s.n = in.U32();
+        break;
+      case JwwClass::kBlock:
+        ReadDoubles(in, s, 5);
+        s.n = in.U32();
+        break;
+      case JwwClass::kText:
+      case JwwClass::kDim:
+      case JwwClass::kBlockDef:
+        break;
+    }
   }
 
   // One entity: into the block definition `def`, or placed at once when def is null (a block
@@ -188,36 +263,19 @@ class BodyReader {
   void ReadEntity(JwwClass kind, JwwBlockDef* def) {
     JwwShape s;
     s.kind = kind;
-    ReadBase(s.base);
-    switch (kind) {
-      case JwwClass::kLine:
-        ReadDoubles(s, 4);
-        break;
-      case JwwClass::kArc:
-        ReadDoubles(s, 7);
-        s.n = c_.U32();
-        break;
-      case JwwClass::kPoint:
-        ReadDoubles(s, 2);
-        s.n = c_.U32();
-        if (s.base.style == 100) s.code = c_.U32(), s.v[2] = c_.F64(), s.v[3] = c_.F64();
-        break;
-      case JwwClass::kText:
-        return ReadText(s, def);
-      case JwwClass::kSolid:
-        // Stored in the order 1, 4, 2, 3.
-        for (int k : {0, 3, 1, 2})
-          s.v[2 * k] = c_.F64(), s.v[2 * k + 1] = c_.F64();
-        if (s.base.colour == 10) s.n = c_.U32();
-        break;
-      case JwwClass::kDim:
-        return ReadDimension(def);
-      case JwwClass::kBlock:
-        ReadDoubles(s, 5);
-        s.n = c_.U32();
-        break;
-      case JwwClass::kBlockDef:
-        return;
+    if (kind == JwwClass::kText || kind == JwwClass::kDim) {
+      ReadBase(s.base);
+      return kind == JwwClass::kText ? ReadText(s, def) : ReadDimension(def);
+    }
+    // Most records are far from the end of the file and are read without a check per field;
+    // one that may not fit is read field by field, so that a failure names its field.
+    const std::size_t at = c_.offset();
+    if (const char* bytes = c_.Ahead(LargestRecord(kind))) {
+      KnownBytes in(bytes);
+      ReadFixedShape(in, s, at);
+      c_.Advance(in.used());
+    } else {
+      ReadFixedShape(c_, s, at);
     }
     Keep(s, nullptr, def);
   }
@@ -233,7 +291,7 @@ class BodyReader {
       def->shapes.push_back(s);
     } else if (s.kind == JwwClass::kBlock) {
       insertions_.push_back({s, placer_.Place(s, nullptr)});
-    } else {
+    } else if (!placer_.Skips(s)) {
       placer_.Place(s, text);
     }
   }
@@ -316,6 +374,9 @@ class BodyReader {
   const JwwProgress& progress_;
   std::size_t nextReport_ = kJwwProgressStep;
   std::vector<std::pair<std::uint32_t, JwwClass>> classes_;  // archive index and class
+  // The class of the last tag; no tag gives this index.
+  static constexpr std::pair<std::uint32_t, JwwClass> kNoClass{0xFFFFFFFFu, JwwClass::kLine};
+  std::pair<std::uint32_t, JwwClass> lastClass_ = kNoClass;
   std::uint32_t nextIndex_ = 1;
   std::size_t timeSize_ = 4;
   std::vector<JwwInsertion> insertions_;

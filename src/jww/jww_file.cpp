@@ -41,12 +41,13 @@ bool IsJwwFile(const std::filesystem::path& path) {
 }
 
 bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error,
-             const JwwProgress& progress) {
+             const JwwProgress& progress, JwwPlacing placing) {
   // The drawing is read into copies that replace the caller's only when the whole file was read.
   TJGdata staged;
   JwwContents read;
   ByteCursor c(bytes);
   JwwHeader header;
+  header.placing = placing;
   ReadJwwHeader(c, header, staged);
   read.version = header.version;
   if (c.ok()) ReadJwwBody(c, header, staged, read, progress);
@@ -60,14 +61,14 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
 }
 
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                        JwwReadError& error, const JwwProgress& progress) {
+                        JwwReadError& error, const JwwProgress& progress, JwwPlacing placing) {
   // One buffer per thread serves every drawing it reads: a folder of drawings is read without
   // allocating and clearing memory for each.
   thread_local ReadBuffer buffer;
   RegularFile file(path);
   const std::optional<std::string_view> bytes =
       file.is_open() ? file.ReadAll(kDrawingFileLimit, buffer) : std::nullopt;
-  const bool read = bytes && ReadJww(*bytes, jg, contents, error, progress);
+  const bool read = bytes && ReadJww(*bytes, jg, contents, error, progress, placing);
   buffer.ShrinkTo(kKeptReadBuffer);
   if (!bytes) return JwwFileRead::kUnreadable;
   if (!read) return JwwFileRead::kMalformed;
@@ -83,9 +84,9 @@ JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwConte
 }
 
 bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                 std::string& message) {
+                 std::string& message, JwwPlacing placing) {
   JwwReadError error;
-  switch (ReadJwwFile(path, jg, contents, error)) {
+  switch (ReadJwwFile(path, jg, contents, error, {}, placing)) {
     case JwwFileRead::kRead:
       return true;
     case JwwFileRead::kUnreadable:

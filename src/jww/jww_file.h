@@ -65,6 +65,16 @@ struct JwwReadError {
   std::string what;
 };
 
+// What a read puts into the container.
+enum class JwwPlacing {
+  kEverything,  // every entity with its attributes, and the layer and group names: for drawing
+  // Only what the image-reference check needs: the texts (those placed from block definitions
+  // too), dimensions and block records, without the texts' fonts; the other entities are read
+  // past and the layer and group names skipped. Contents, hits and failures are those of
+  // kEverything.
+  kTexts,
+};
+
 // Told now and then while a large drawing is read: the bytes read so far and the drawing's size.
 using JwwProgress = std::function<void(std::size_t read, std::size_t size)>;
 // How many bytes are read between two reports of progress.
@@ -73,7 +83,7 @@ inline constexpr std::size_t kJwwProgressStep = std::size_t{1} << 20;
 // Reads the bytes of a drawing file into `jg` and `contents`. False, with both left as they were,
 // when the bytes are not a drawing this reader understands; `error` then says why and where.
 bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error,
-             const JwwProgress& progress = {});
+             const JwwProgress& progress = {}, JwwPlacing placing = JwwPlacing::kEverything);
 
 enum class JwwFileRead { kRead, kUnreadable, kMalformed };
 
@@ -82,10 +92,11 @@ enum class JwwFileRead { kRead, kUnreadable, kMalformed };
 // that cannot be opened, is not a regular file or is larger than 1 GB is kUnreadable; a malformed
 // one kMalformed, with `error` saying why and where.
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                        JwwReadError& error, const JwwProgress& progress = {});
+                        JwwReadError& error, const JwwProgress& progress = {},
+                        JwwPlacing placing = JwwPlacing::kEverything);
 // The same with the failure as a message that names the file and, for a malformed drawing, the
 // byte offset.
 bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                 std::string& message);
+                 std::string& message, JwwPlacing placing = JwwPlacing::kEverything);
 
 }  // namespace vesk

@@ -102,10 +102,15 @@ void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg) {
   SkipFields(c, 3, 8);  // print origin and factor
   SkipFields(c, 2, 4);
   SkipFields(c, 5, 8);  // grid
-  for (int k = 0; k < 256 && c.ok(); ++k)
-    jg.LayName[k] = c.CString();
-  for (int g = 0; g < 16 && c.ok(); ++g)
-    jg.LGrpName[g] = c.CString();
+  const bool names = header.placing == JwwPlacing::kEverything;
+  for (int k = 0; k < 256 + 16 && c.ok(); ++k) {
+    std::u16string& name = k < 256 ? jg.LayName[k] : jg.LGrpName[k - 256];
+    if (names) {
+      name = c.CString();
+    } else {
+      c.SkipCString();
+    }
+  }
   SkipSettings(c, header.version);
 
   for (int k = 1; k <= 10 && c.ok(); ++k) {

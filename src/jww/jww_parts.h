@@ -17,13 +17,15 @@
 namespace vesk {
 
 struct JwwHeader {
+  JwwPlacing placing = JwwPlacing::kEverything;  // what the caller asked to be placed
   std::uint32_t version = 0;
   std::array<std::uint32_t, 16> groupState{};   // 0 hidden, 1 display only, 2 editable, 3 write
   std::array<std::uint32_t, 256> layerState{};  // index group * 16 + layer, same states
 };
 
 // From the signature up to the entity list: the version, the layer groups and layers with their
-// scales, states and names, and the text-kind table go into `jg`; the rest is skipped by size.
+// scales, states and names (no names for JwwPlacing::kTexts), and the text-kind table go into
+// `jg`; the rest is skipped by size.
 void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg);
 
 // The entity list, the block definitions and (version 700 and later) the packed pictures, up to
@@ -98,6 +100,12 @@ class JwwPlacer {
   // contents.warnings, and the rest is drawn. Gives each block record its definition's name.
   void PlaceBlocks(const std::vector<JwwBlockDef>& defs,
                    const std::vector<JwwInsertion>& insertions);
+  // Whether the shape is read past without a record: JwwPlacing::kTexts keeps only texts,
+  // dimensions and block insertions.
+  bool Skips(const JwwShape& shape) const {
+    return header_.placing == JwwPlacing::kTexts && shape.word != kDimensionWord &&
+           shape.kind != JwwClass::kText && shape.kind != JwwClass::kBlock;
+  }
 
  private:
   struct Affine;

@@ -81,6 +81,7 @@ void JwwPlacer::Warn(std::string message) {
 }
 
 int JwwPlacer::Place(const JwwShape& shape, const JwwTextData* text) {
+  if (Skips(shape)) return -1;
   const JwwBase& b = shape.base;
   const double g = jg_.LGrpScale[b.group];
   Frame frame{{g, 0, 0, g, 0, 0}, g, &b, false, nullptr};
@@ -126,10 +127,11 @@ void JwwPlacer::FillText(TJwwEntText& r, const JwwShape& s, const JwwTextData& t
     const double across = std::hypot(m.b, m.d) / frame.group;
     r.mw *= along, r.md *= along, r.mh *= across;
   }
+  r.st = t.text;
+  if (header_.placing != JwwPlacing::kEverything) return;
   r.fo = u"<" + t.font + u">";
   if (style & 2) r.fo += u"!";
   if (style & 1) r.fo += u"/";
-  r.st = t.text;
 }
 
 void JwwPlacer::PlaceIn(const JwwShape& s, const JwwTextData* text, const Frame& frame) {
@@ -155,7 +157,7 @@ void JwwPlacer::PlaceIn(const JwwShape& s, const JwwTextData* text, const Frame&
     }
     return FillText(*r, s, *text, frame);
   }
-  if (!frame.visible) return;
+  if (!frame.visible || Skips(s)) return;
   switch (s.kind) {
     case JwwClass::kLine: {
       SetAttributes(b, frame);

@@ -9,7 +9,7 @@ namespace vesk {
 // Opens the file manager on the folder of the file given by its Windows path: on Windows
 // Explorer with the file selected, elsewhere the desktop's opener (xdg-open) on the folder. The
 // path is handed over as one argument, never through a shell. False when nothing could be
-// started.
+// started, or when the opener failed within a second (xdg-open without a handler for folders).
 bool ShowInFileManager(const std::u16string& windowsPath);
 
 // The arguments that make Explorer select the file: `/select,"PATH"`. Empty for an empty path or

@@ -1,12 +1,17 @@
 // The search on a drawing file: pictures packed in the drawing are found there, and references on
-// hidden layers are listed after the hits, flagged.
+// hidden layers are listed after the hits, flagged. A read that places only the texts lists the
+// same.
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <filesystem>
 #include <string>
 
+#include "app/drawing_load.h"
 #include "app/image_search.h"
 #include "jww/jww_file.h"
+#include "platform/utf8.h"
 #include "search/image_ref.h"
 #include "search/search_hits.h"
 #include "support/drawing_builder.h"
@@ -50,6 +55,86 @@ TEST(SearchImageReferences, DrawingFilePackedPicturesAndHiddenLayers) {
   EXPECT_EQ(hidden.resolution.ringX, 3 * 200.0);
   EXPECT_EQ(hidden.resolution.ringY, 4 * 200.0);
   EXPECT_EQ(preview.Hits.SearchHitN, 2);
+}
+
+// Everything the list of references shows for the drawing at `path` (or in `bytes` when given),
+// read with `placing`: the load's fault, the warnings, every hit and every listed reference.
+std::string Listing(const std::filesystem::path& path, JwwPlacing placing,
+                    const std::string* bytes = nullptr) {
+  const test::FixedClock clock(testing::Jan31st2024());
+  TPreview preview(clock);
+  const DrawingLoad load = bytes
+                               ? LoadDrawingBytes(*bytes, preview.JG, preview.Drawing, {}, placing)
+                               : LoadDrawing(path, preview.JG, preview.Drawing, {}, placing);
+  if (!load.ok()) return "fault " + LoadProblemText(load, "at");
+  const auto bits = [](double v) { return std::to_string(std::bit_cast<std::uint64_t>(v)); };
+  std::string text;
+  for (const std::string& warning : preview.Drawing.warnings)
+    text += "warning " + warning + "\n";
+  const ImageSearchResult result = SearchImageReferences(
+      preview, [&preview] { CountWithoutPicture(preview); }, preview.JG.ZumenFile, u"");
+  for (const TSearchStr& hit : preview.Hits.SearchHits) {
+    text += "hit " + std::to_string(hit.itp) + " " + std::to_string(hit.idx) + " " + bits(hit.x) +
+            " " + bits(hit.y) + " " + ToUtf8(hit.s) + "\n";
+  }
+  text += ToUtf8(result.Lines()[0]) + "\n";
+  for (const ListedReference& listed : result.references) {
+    const TImageResolution& r = listed.resolution;
+    text += ToUtf8(r.Line()) + " " + ToUtf8(r.testedPath) + " " + bits(r.ringX) + " " +
+            bits(r.ringY) + " " + ToUtf8(r.inBlock) + "\n";
+  }
+  return text;
+}
+
+// Every sample drawing, placed in drive C beside one of the pictures its references name.
+TEST(SearchImageReferences, TextsOnlyReadListsWhatTheFullReadLists) {
+  testing::TestPrefix prefix;
+  prefix.Write("drive_c/work/img/pic_abs.bmp");
+  int drawings = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(VESK_FIXTURES_DIR "/jww")) {
+    if (entry.path().extension() != ".jww") continue;
+    const std::filesystem::path path = prefix.DriveC() / "work" / entry.path().filename();
+    std::filesystem::copy_file(entry.path(), path);
+    const std::string full = Listing(path, JwwPlacing::kEverything);
+    EXPECT_EQ(Listing(path, JwwPlacing::kTexts), full) << path;
+    EXPECT_EQ(full.find("fault"), std::string::npos) << full;
+    ++drawings;
+  }
+  EXPECT_EQ(drawings, 13);
+
+  // What the texts-only read leaves out.
+  TJGdata jg;
+  JwwContents contents;
+  ASSERT_TRUE(
+      LoadDrawing(prefix.DriveC() / "work" / "Test1.jww", jg, contents, {}, JwwPlacing::kTexts)
+          .ok());
+  EXPECT_EQ(jg.EntLineN + jg.EntArcN + jg.EntPntN, 0);
+  EXPECT_EQ(jg.EntTextN, 36);
+  EXPECT_EQ(jg.LayName[0], u"");
+}
+
+// Damaged drawings fail at the same byte with the same words, or list the same, either way.
+TEST(SearchImageReferences, TextsOnlyReadFailsAsTheFullReadFails) {
+  for (const char* name : {"Test1.jww", "blkdim.jww", "imgtest-packed.jww"}) {
+    const std::string drawing = test::ReadFixture(name);
+    // Cut anywhere, and a byte of the entities, the block definitions or the pictures spoilt.
+    std::vector<std::string> damaged;
+    for (std::size_t size = 0; size < drawing.size(); size += 211)
+      damaged.push_back(drawing.substr(0, size));
+    for (std::size_t at = 14400; at < drawing.size(); at += 97) {
+      damaged.push_back(drawing);
+      damaged.back()[at] = static_cast<char>(~damaged.back()[at]);
+    }
+    int faults = 0;
+    for (const std::string& bytes : damaged) {
+      const std::string full = Listing({}, JwwPlacing::kEverything, &bytes);
+      EXPECT_EQ(Listing({}, JwwPlacing::kTexts, &bytes), full) << name << " " << bytes.size();
+      faults += full.starts_with("fault");
+    }
+    // Both kinds are among the cases.
+    EXPECT_GT(faults, 50) << name;
+    EXPECT_LT(faults, static_cast<int>(damaged.size())) << name;
+  }
 }
 
 }  // namespace

@@ -28,20 +28,23 @@ class ScopedPath {
   std::string old_;
 };
 
-// The desktop's opener gets the candidate's folder as its one argument; without an opener the
-// call says so instead of reporting success.
+// Writes an opener script into `bin` that runs `body`.
+void WriteOpener(const fs::path& bin, const std::string& body) {
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\n" << body;
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+}
+
+// The desktop's opener gets the candidate's folder as its one argument; without an opener, or
+// with one that fails, the call says so instead of reporting success; an opener that keeps
+// running (the file manager itself) has started.
 TEST(FileManager, OpensTheFolderOrSaysItCannot) {
   testing::TestPrefix prefix;
   const fs::path folder = prefix.MakeFolder("drive_c/old images");
   prefix.Write("drive_c/old images/a.jpg");
   const fs::path bin = prefix.MakeFolder("bin");
   const fs::path got = prefix.Root() / "opened.txt";
-  {
-    std::ofstream opener(bin / "xdg-open");
-    opener << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << got.string() << ".part'\n/bin/mv '"
-           << got.string() << ".part' '" << got.string() << "'\n";
-  }
-  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  WriteOpener(bin, "printf '%s|%s' \"$#\" \"$1\" > '" + got.string() + ".part'\n/bin/mv '" +
+                       got.string() + ".part' '" + got.string() + "'\n");
   {
     const ScopedPath path(bin.string());
     EXPECT_TRUE(ShowInFileManager(u"C:\\old images\\a.jpg"));
@@ -52,6 +55,14 @@ TEST(FileManager, OpensTheFolderOrSaysItCannot) {
   const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(line.substr(0, 2), "1|");
   EXPECT_EQ(fs::canonical(line.substr(2)), fs::canonical(folder));
+
+  const ScopedPath path(bin.string());
+  WriteOpener(bin, "exit 3\n");  // xdg-open's "no tool for this action"
+  EXPECT_FALSE(ShowInFileManager(u"C:\\old images\\a.jpg"));
+  const fs::path ended = prefix.Root() / "ended";
+  WriteOpener(bin, "exec 2>/dev/null\n/bin/sleep 3\n: > '" + ended.string() + "'\n");
+  EXPECT_TRUE(ShowInFileManager(u"C:\\old images\\a.jpg"));
+  EXPECT_FALSE(fs::exists(ended));
 
   const ScopedPath none(prefix.MakeFolder("empty").string());
   EXPECT_FALSE(ShowInFileManager(u"C:\\old images\\a.jpg"));

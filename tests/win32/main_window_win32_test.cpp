@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/settings_file.h"
 #include "platform/file_manager.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -114,6 +116,53 @@ TEST_F(Win32Window, EscapeStopsTheCandidateSearch) {
   EXPECT_TRUE(window_.PreTranslate(escape));
   EXPECT_TRUE(window_.Model().Candidates()->Search().Cuts().stopped);
   EXPECT_EQ(Lines().back(), L"候補の検索は中止で打ち切りました");
+}
+
+// Minimising keeps the controls as they were laid out, and the window closed while minimised
+// saves the place where it was shown, not the icon's.
+TEST_F(Win32Window, MinimisedWindowKeepsItsLayoutAndSavesItsShownPlace) {
+  StartOnAMovedPicture();
+  const HWND frame = window_.Handle();
+  ShowWindow(frame, SW_SHOWNOACTIVATE);
+  const auto pump = [] {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message != WM_QUIT) DispatchMessageW(&message);
+    }
+  };
+  pump();
+  const auto list_size = [this] {
+    RECT r;
+    GetClientRect(list_, &r);
+    return std::pair(r.right, r.bottom);
+  };
+  const auto same_place = [](const ScreenRect& a, const ScreenRect& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+  };
+  const ScreenRect shown = window_.WindowRect();
+  const auto list_shown = list_size();
+  ASSERT_GT(list_shown.first, 0);
+
+  ShowWindow(frame, SW_SHOWMINNOACTIVE);
+  pump();
+  ASSERT_TRUE(IsIconic(frame));
+  EXPECT_TRUE(same_place(window_.WindowRect(), shown));
+  EXPECT_EQ(list_size(), list_shown);
+  ShowWindow(frame, SW_RESTORE);
+  pump();
+  EXPECT_TRUE(same_place(window_.WindowRect(), shown));
+  EXPECT_EQ(list_size(), list_shown);
+
+  ShowWindow(frame, SW_SHOWMINNOACTIVE);
+  pump();
+  window_.Apply({ModelCall::Kind::OK});
+  const ULONGLONG end = GetTickCount64() + 5000;
+  while (window_.Handle() != nullptr && GetTickCount64() < end)
+    pump();
+  ASSERT_EQ(window_.Handle(), nullptr);
+  const TSettings saved = OpenDatFile(folder_.Dir() / "Vesk.dat");
+  EXPECT_TRUE(same_place({saved.Fmx, saved.Fmy, saved.Fmw, saved.Fmh}, shown))
+      << saved.Fmx << "," << saved.Fmy << " " << saved.Fmw << "x" << saved.Fmh;
 }
 
 // Explorer gets the path as one argument, as Windows splits a command line, whatever the path

@@ -333,7 +333,9 @@ struct FileSearch {
 bool SearchFile(const std::string& file, const HostContext& context, const JwwProgress& progress,
                 FileSearch& s) {
   TJGdata& jg = s.preview.JG;
-  if (!LoadExchangeFile(PathFromArg(file), jg, &s.preview.Drawing, progress)) return false;
+  // No picture is drawn: of a drawing file only the texts are placed.
+  if (!LoadExchangeFile(PathFromArg(file), jg, &s.preview.Drawing, progress, JwwPlacing::kTexts))
+    return false;
   s.drawing = DrawingLabel(jg);
   s.host = LocateHostProgram(MachineHostClues(context.classes.get(), FromUtf8(file), jg.ZumenFile));
   // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.

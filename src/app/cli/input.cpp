@@ -60,7 +60,7 @@ void ReportDrawingWarnings(const std::string& name, const JwwContents& contents)
 }  // namespace
 
 bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
-                      const JwwProgress& progress) {
+                      const JwwProgress& progress, JwwPlacing placing) {
   JwwContents contents;
   JwwContents& into = drawing ? *drawing : contents;
   DrawingLoad load;
@@ -71,10 +71,10 @@ bool LoadExchangeFile(const fs::path& path, TJGdata& jg, JwwContents* drawing,
       std::cerr << "vesk-cli: standard input: cannot be read (no access, or larger than 1 GB)\n";
       return false;
     }
-    load = LoadDrawingBytes(bytes, jg, into, progress);
+    load = LoadDrawingBytes(bytes, jg, into, progress, placing);
     name = "standard input";
   } else {
-    load = LoadDrawing(path, jg, into, progress);
+    load = LoadDrawing(path, jg, into, progress, placing);
     name = TerminalName(ArgFromPath(path));
   }
   if (load.ok()) {

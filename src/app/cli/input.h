@@ -27,9 +27,11 @@ std::filesystem::path ExchangeFilePath(const std::optional<std::string>& file);
 
 // Reads the exchange file at `path` ("-": standard input) into `jg`, or the drawing file when the
 // bytes begin with the drawing signature; then `drawing`, when given, receives what the drawing
-// holds besides the container; `progress` is told how the reading of a drawing file goes. On
-// failure writes a message naming the file to standard error and returns false.
+// holds besides the container; `progress` is told how the reading of a drawing file goes, and
+// `placing` says what of it is placed. On failure writes a message naming the file to standard
+// error and returns false.
 bool LoadExchangeFile(const std::filesystem::path& path, TJGdata& jg,
-                      JwwContents* drawing = nullptr, const JwwProgress& progress = {});
+                      JwwContents* drawing = nullptr, const JwwProgress& progress = {},
+                      JwwPlacing placing = JwwPlacing::kEverything);
 
 }  // namespace vesk::cli
