@@ -29,8 +29,8 @@ void FillText(const TJGdata& jg, const TempTokens& t, int no, TJwwEntText& recor
     record.mw = jg.reader.w_MjsW, record.mh = jg.reader.w_MjsH, record.md = jg.reader.w_MjsD;
     record.att.Col = jg.reader.w_MjsC;
   }
-  record.x1 = ValReal(t[1]), record.y1 = ValReal(t[2]);
-  record.x2 = ValReal(t[3]), record.y2 = ValReal(t[4]);
+  record.x1 = t.Real(1), record.y1 = t.Real(2);
+  record.x2 = t.Real(3), record.y2 = t.Real(4);
   record.fo = jg.reader.w_Font;
   record.st = t[5];
 }
@@ -50,23 +50,23 @@ void AddText(TJGdata& jg, const TempTokens& t, int no) {
 template <class T>
 void FillCurvedSolid(const TJGdata& jg, const TempTokens& t, T& s) {
   s.Color = jg.reader.w_SlCol;
-  s.cx = ValReal(t[1]), s.cy = ValReal(t[2]), s.cr = ValReal(t[3]);
-  s.he = ValReal(t[4]), s.ka = ValReal(t[5]);
-  s.sa = ValReal(t[6]), s.da = ValReal(t[7]);
+  s.cx = t.Real(1), s.cy = t.Real(2), s.cr = t.Real(3);
+  s.he = t.Real(4), s.ka = t.Real(5);
+  s.sa = t.Real(6), s.da = t.Real(7);
 }
 
 void AddCircularSolid(TJGdata& jg, const TempTokens& t, int kind, EntArray<TJwwEntSldC>& list,
                       int& count) {
   TJwwEntSldC& s = jg.AppendEnt(kind, list, count);
   FillCurvedSolid(jg, t, s);
-  s.fl = ValInt(t[8]);
+  s.fl = t.Int(8);
 }
 
 void AddRingSolid(TJGdata& jg, const TempTokens& t, int kind, EntArray<TJwwEntSldD>& list,
                   int& count) {
   TJwwEntSldD& s = jg.AppendEnt(kind, list, count);
   FillCurvedSolid(jg, t, s);
-  s.ri = ValReal(t[8]);
+  s.ri = t.Real(8);
 }
 
 // "c" words: circles, arcs and texts.
@@ -76,12 +76,12 @@ bool AddCurveOrText(TJGdata& jg, const TempTokens& t) {
   int text_code = -1;
   if (t0 == u"ci"sv && n == 4) {
     TJwwEntCircle& c = jg.AppendEnt(kKindCircle, jg.EntCirc, jg.EntCircN);
-    c.cx = ValReal(t[1]), c.cy = ValReal(t[2]), c.cr = ValReal(t[3]);
+    c.cx = t.Real(1), c.cy = t.Real(2), c.cr = t.Real(3);
   } else if (t0 == u"ci"sv && n >= 8) {
     TJwwEntArc& a = jg.AppendEnt(kKindArc, jg.EntArc, jg.EntArcN);
-    a.cx = ValReal(t[1]), a.cy = ValReal(t[2]), a.cr = ValReal(t[3]);
-    a.sa = ValReal(t[4]), a.ea = ValReal(t[5]);
-    a.he = ValReal(t[6]), a.ka = ValReal(t[7]);
+    a.cx = t.Real(1), a.cy = t.Real(2), a.cr = t.Real(3);
+    a.sa = t.Real(4), a.ea = t.Real(5);
+    a.he = t.Real(6), a.ka = t.Real(7);
   } else if (n >= 6 && (text_code = TextWordCode(t0)) >= 0) {
     AddText(jg, t, text_code);
   } else {
@@ -96,14 +96,14 @@ bool AddPointOrMark(TJGdata& jg, const TempTokens& t) {
   if (t[0] != u"pt"sv) return false;
   if (n == 3) {
     TJwwEntPnt& p = jg.AppendEnt(kKindPoint, jg.EntPnt, jg.EntPntN);
-    p.px = ValReal(t[1]), p.py = ValReal(t[2]);
+    p.px = t.Real(1), p.py = t.Real(2);
     p.att.Col = jg.reader.w_PtCol;
   } else if (n >= 6) {
     TJwwEntMark& m = jg.AppendEnt(kKindMark, jg.EntMark, jg.EntMarkN);
-    m.px = ValReal(t[1]), m.py = ValReal(t[2]);
+    m.px = t.Real(1), m.py = t.Real(2);
     m.att.Col = jg.reader.w_PtCol;
-    m.bai = ValReal(t[3]), m.ang = ValReal(t[4]);
-    m.cod = ValInt(t[5]);
+    m.bai = t.Real(3), m.ang = t.Real(4);
+    m.cod = t.Int(5);
   } else {
     return false;
   }
@@ -114,7 +114,7 @@ bool AddPointOrMark(TJGdata& jg, const TempTokens& t) {
 bool AddSolid(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
-  const auto corner = [&t](int k) { return SolidCorner{ValReal(t[k]), ValReal(t[k + 1])}; };
+  const auto corner = [&t](int k) { return SolidCorner{t.Real(k), t.Real(k + 1)}; };
   TJwwEntAttr att;
   jg.reader.SetEntAttr(att);
   const int color = jg.reader.w_SlCol;
@@ -141,8 +141,7 @@ bool AddSolid(TJGdata& jg, const TempTokens& t) {
 // Rules for every entity but the plain segment; false when none takes the line. The entity
 // words differ in their first character, which picks the rules to try.
 bool AddEntity(TJGdata& jg, const TempTokens& t) {
-  const std::u16string_view t0 = t[0];
-  switch (t0.empty() ? u'\0' : t0[0]) {
+  switch (t.Lead()) {
     case u'c':
       return AddCurveOrText(jg, t);
     case u'p':
@@ -150,9 +149,9 @@ bool AddEntity(TJGdata& jg, const TempTokens& t) {
     case u's':
       return AddSolid(jg, t);
     case u'B': {
-      if (t0 != u"BL"sv || t.count() < 4) return false;
+      if (t[0] != u"BL"sv || t.count() < 4) return false;
       TJwwEntBlk& b = jg.AppendEnt(kKindBlock, jg.EntBlk, jg.EntBlkN);
-      b.px = ValReal(t[1]), b.py = ValReal(t[2]);
+      b.px = t.Real(1), b.py = t.Real(2);
       b.nam = t[3];
       return true;
     }
@@ -177,8 +176,8 @@ bool ApplyEntityLine(TJGdata& jg, const TempTokens& t) {
       jg.reader.w_DimFl ? jg.EntSunLine : jg.AppendEnt(kKindLine, jg.EntLine, jg.EntLineN);
   if (jg.reader.w_DimFl) jg.reader.SetEntAttr(line.att);
   line.CrvNo = (jg.reader.w_CrvFl && !jg.reader.w_DimFl) ? jg.reader.w_CrvNo : 0;
-  line.x1 = ValReal(t[0]), line.y1 = ValReal(t[1]);
-  line.x2 = ValReal(t[2]), line.y2 = ValReal(t[3]);
+  line.x1 = t.Real(0), line.y1 = t.Real(1);
+  line.x2 = t.Real(2), line.y2 = t.Real(3);
   jg.reader.w_Attr = 0;
   jg.reader.w_IPNo = 0;
   return true;

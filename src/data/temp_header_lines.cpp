@@ -44,7 +44,7 @@ void IndicatedPoint(TJGdata& jg, const TempTokens& t) {
   }
   const int p = ValInt(s);
   if (p < 1 || p > 99) return;
-  jg.IPoints[p] = TJwwIndPoint{true, ValReal(t[1]), ValReal(t[2]), kind};
+  jg.IPoints[p] = TJwwIndPoint{true, t.Real(1), t.Real(2), kind};
   ++jg.IPointN;
 }
 
@@ -62,8 +62,8 @@ void IndicatedPointNumber(TJGdata& jg, std::u16string_view t0) {
 bool ApplyHeaderWord(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
-  const auto real = [&t](int k) { return ValReal(t[k]); };
-  const auto integer = [&t](int k) { return ValInt(t[k]); };
+  const auto real = [&t](int k) { return t.Real(k); };
+  const auto integer = [&t](int k) { return t.Int(k); };
   if (t0 == u"hk"sv && n >= 2) {
     jg.Jikukaku = real(1);
   } else if (t0 == u"hs"sv && n >= 17) {
@@ -112,19 +112,19 @@ bool ApplyLayerWord(TJGdata& jg, const TempTokens& t) {
     const int g = LayerCode(t0);
     if (jg.reader.w_FlgLGrp) jg.CurLGrp = g, jg.reader.w_FlgLGrp = false;
     jg.reader.w_LGrp = g;
-    if (n >= 2) jg.LGrpStat[jg.reader.w_LGrp] = ValInt(t[1]);
+    if (n >= 2) jg.LGrpStat[jg.reader.w_LGrp] = t.Int(1);
     jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"ly"sv)) {
     const int g = LayerCode(t0);
     if (jg.reader.w_FlgLay) jg.CurLay = g, jg.reader.w_FlgLay = false;
     jg.reader.w_Lay = g;
-    if (n >= 2) jg.LayStat[jg.reader.w_LGrp * 16 + jg.reader.w_Lay] = ValInt(t[1]);
+    if (n >= 2) jg.LayStat[jg.reader.w_LGrp * 16 + jg.reader.w_Lay] = t.Int(1);
     jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"lc"sv)) {
     const int c = ValInt(t0.substr(2));
     if (jg.reader.w_FlgCol) jg.CurCol = c, jg.reader.w_FlgCol = false;
     jg.reader.w_Col = c;
-    if (c == 10 && n >= 2) jg.reader.w_SlCol = ValInt(t[1]);
+    if (c == 10 && n >= 2) jg.reader.w_SlCol = t.Int(1);
     jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"lt"sv)) {
     jg.reader.w_Ltp = ValInt(t0.substr(2));
@@ -145,7 +145,7 @@ bool ApplyLayerWord(TJGdata& jg, const TempTokens& t) {
 bool ApplyTextStateWord(TJGdata& jg, const TempTokens& t) {
   const int n = t.count();
   const std::u16string_view t0 = t[0];
-  const auto real = [&t](int k) { return ValReal(t[k]); };
+  const auto real = [&t](int k) { return t.Real(k); };
   if (t0.starts_with(u"cn$"sv)) {
     const std::u16string f = TextFrom(t0, 3);
     if (jg.CurFont.empty()) jg.CurFont = f;
@@ -158,14 +158,14 @@ bool ApplyTextStateWord(TJGdata& jg, const TempTokens& t) {
       jg.CurMjs = k;
       if (free_size) {
         jg.CurMjsW = real(1), jg.CurMjsH = real(2), jg.CurMjsD = real(3);
-        jg.CurMjsC = ValInt(t[4]);
+        jg.CurMjsC = t.Int(4);
       }
       jg.reader.w_FlgMjs = false;
     }
     jg.reader.w_Mjs = k;
     if (free_size) {
       jg.reader.w_MjsW = real(1), jg.reader.w_MjsH = real(2), jg.reader.w_MjsD = real(3);
-      jg.reader.w_MjsC = ValInt(t[4]);
+      jg.reader.w_MjsC = t.Int(4);
     }
     jg.reader.w_CrvFl = false;
   } else if (t0.starts_with(u"cc"sv)) {
@@ -181,16 +181,18 @@ bool ApplyTextStateWord(TJGdata& jg, const TempTokens& t) {
 }  // namespace
 
 bool ApplyHeaderLine(TJGdata& jg, const TempTokens& t) {
-  const std::u16string_view t0 = t[0];
   // "file=" anywhere in t0 comes before every word. "=" ends the splitting, so only a line of one
   // token can hold it in t0.
-  if (t.count() == 1 && t0.find(u"file="sv) != std::u16string_view::npos) {
-    jg.ZumenFile = TextFrom(t0, 5);
+  if (t.count() == 1 && t[0].find(u"file="sv) != std::u16string_view::npos) {
+    jg.ZumenFile = TextFrom(t[0], 5);
     return true;
   }
   // The words differ in their first character, so that character picks the group of rules to
-  // try, in their order; coordinate lines fall through at once.
-  switch (t0.empty() ? u'\0' : t0[0]) {
+  // try, in their order; coordinate lines fall through at once, before t0 is taken as text.
+  const char16_t lead = t.Lead();
+  if (lead != u'#' && (lead < u'a' || lead > u'z')) return false;
+  const std::u16string_view t0 = t[0];
+  switch (lead) {
     case u'h':
       return ApplyHeaderWord(jg, t);
     case u'l':

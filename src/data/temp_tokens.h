@@ -15,24 +15,35 @@ class TempTokens {
  public:
   static constexpr int kMaxTokens = 400;
 
-  // The tokens are views into `line` (or into this object), valid while both are.
+  // Splits a decoded line. The tokens are views into `line` (or into this object), valid while
+  // both are.
   void Split(std::u16string_view line);
-  // The same for a line of ASCII bytes, taken unit for unit; the tokens are views into this
-  // object, valid until the next split.
+  // Splits a line of ASCII bytes as it is: its numbers are read from the bytes, and a token is
+  // widened to UTF-16 only when it is asked for as text. Valid while `ascii` is, until the next
+  // split.
   void Split(std::string_view ascii);
 
   // The token count n, which counts t0. A line ending in blanks has an empty last token.
   int count() const { return count_; }
-  // Token i; empty when i is not below count().
-  std::u16string_view operator[](int i) const {
-    return (i >= 0 && i < count_) ? tokens_[i] : std::u16string_view();
-  }
+  // Token i as text; empty when i is not below count(). The view is valid until the next split.
+  std::u16string_view operator[](int i) const;
+  // The first unit of t0, 0 when t0 is empty: enough to pick the rules that may take the line.
+  char16_t Lead() const;
+  // Token i read by ValReal and ValInt; 0 when i is not below count().
+  double Real(int i) const;
+  int Int(int i) const;
 
  private:
-  std::array<std::u16string_view, kMaxTokens> tokens_;
-  std::u16string joined_;  // a token that ran across a dropped double quote
-  std::u16string wide_;    // the last ASCII line, as units; only grows
+  bool InRange(int i) const { return i >= 0 && i < count_; }
+
+  bool ascii_ = false;  // the last line was split as bytes
   int count_ = 0;
+  std::array<std::u16string_view, kMaxTokens> tokens_;  // of a decoded line
+  std::array<std::string_view, kMaxTokens> bytes_;      // of an ASCII line
+  std::u16string joined_;        // a token that ran across a dropped double quote
+  std::string joined_bytes_;     // the same in an ASCII line
+  std::string_view line_;        // the last ASCII line
+  mutable std::u16string wide_;  // tokens of the ASCII line widened, each at its place in it
 };
 
 }  // namespace vesk

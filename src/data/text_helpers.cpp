@@ -1,10 +1,12 @@
 #include "data/text_helpers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/utf8.h"
@@ -25,7 +27,8 @@ int HexValue(char16_t c) {
 
 // The value of a text already known to be a valid number (digits, an optional fraction and an
 // optional exponent, no sign); 0 when it lies beyond the range of a double.
-double ValidRealText(bool negative, std::u16string_view number) {
+template <class Char>
+double ValidRealText(bool negative, std::basic_string_view<Char> number) {
   char small[64];
   std::string large;
   char* ascii = small;
@@ -35,12 +38,38 @@ double ValidRealText(bool negative, std::u16string_view number) {
   }
   std::size_t n = 0;
   if (negative) ascii[n++] = '-';
-  for (char16_t c : number)
+  for (Char c : number)
     ascii[n++] = static_cast<char>(c);
   double value = 0;
   const auto result = std::from_chars(ascii, ascii + n, value);
   if (result.ec != std::errc() || result.ptr != ascii + n) return 0;
   return value;
+}
+
+// How many of the eight bytes of `word`, read in little-endian order, are ASCII digits before the
+// first other byte (0 to 8), and in `value` the number that those digits spell.
+int LeadingDigits(std::uint64_t word, std::uint64_t& value) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  // A byte is a digit when its high half is 3, and still 3 after adding 6 to it. A carry out of
+  // a byte of 0xFA or more can spoil only the bytes after it, which do not count.
+  constexpr std::uint64_t kHighHalves = 0xF0 * kOnes;
+  const std::uint64_t other = ((word & kHighHalves) ^ 0x30 * kOnes) |
+                              (((word + 0x06 * kOnes) & kHighHalves) ^ 0x30 * kOnes);
+  // The top bit of each byte of `other` that is not zero.
+  const std::uint64_t tops = (other | ((other & 0x7F * kOnes) + 0x7F * kOnes)) & 0x80 * kOnes;
+  const int count = tops == 0 ? 8 : std::countr_zero(tops) / 8;
+  if (count == 0) {
+    value = 0;
+    return 0;
+  }
+  // The digits' values, moved to the top of the word so that zeros lead them.
+  word = (word - 0x30 * kOnes) << (64 - 8 * count);
+  word = word * 10 + (word >> 8);  // pairs of digits in every other byte
+  constexpr std::uint64_t kPairs = 0x000000FF000000FF;
+  value = (((word & kPairs) * (100 + (1000000ULL << 32))) +
+           (((word >> 16) & kPairs) * (1 + (10000ULL << 32)))) >>
+          32;
+  return count;
 }
 
 std::u16string Widen(std::string_view ascii) {
@@ -89,9 +118,8 @@ char32_t UpperCodePoint(char16_t c) {
   return c;
 }
 
-}  // namespace
-
-int ValInt(std::u16string_view text) {
+template <class Char>
+int IntOf(std::basic_string_view<Char> text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == u' ')
     ++i;
@@ -116,7 +144,8 @@ int ValInt(std::u16string_view text) {
   return static_cast<int>(negative ? -value : value);
 }
 
-double ValReal(std::u16string_view text) {
+template <class Char>
+double RealOf(std::basic_string_view<Char> text) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n && text[i] == u' ')
@@ -127,16 +156,40 @@ double ValReal(std::u16string_view text) {
 
   // Up to 19 significant digits as an integer and a power of ten; `inexact` notes a non-zero
   // digit beyond them. Zeros before the first non-zero digit are not significant.
-  const char16_t* p = text.data() + i;
-  const char16_t* const end = text.data() + n;
+  const Char* p = text.data() + i;
+  const Char* const end = text.data() + n;
   std::uint64_t mantissa = 0;
   int digits = 0;
   int exp10 = 0;
   bool inexact = false;
-  // Reads digits into the mantissa until 19 are taken; returns how many it took.
-  const auto take_digits = [&p, end, &mantissa, &digits] {
-    const char16_t* const first = p;
-    const char16_t* const last = p + std::min<std::ptrdiff_t>(19 - digits, end - p);
+  // Reads digits into the mantissa until 19 are taken; returns how many it took. Bytes are
+  // looked at eight at a time while eight follow.
+  const auto take_digits = [&p, &text, end, &mantissa, &digits] {
+    const Char* const first = p;
+    const Char* const last = p + std::min<std::ptrdiff_t>(19 - digits, end - p);
+    if constexpr (sizeof(Char) == 1 && std::endian::native == std::endian::little) {
+      static constexpr std::uint64_t kScales[] = {1,      10,      100,      1000,     10000,
+                                                  100000, 1000000, 10000000, 100000000};
+      while (p < last) {
+        // The next eight bytes; fewer at the end of a text of at least eight, read as the last
+        // eight and shifted so that zeros, which are no digits, follow them.
+        std::uint64_t word;
+        if (end - p >= 8) {
+          std::memcpy(&word, p, sizeof word);
+        } else if (end - text.data() >= 8) {
+          std::memcpy(&word, end - 8, sizeof word);
+          word >>= 8 * (8 - (end - p));
+        } else {
+          break;
+        }
+        std::uint64_t value = 0;
+        const int count = LeadingDigits(word, value);
+        if (count > last - p) break;  // the digits up to the nineteenth are taken one by one
+        mantissa = mantissa * kScales[count] + value;
+        p += count;
+        if (count < 8) break;
+      }
+    }
     for (; p < last; ++p) {
       const unsigned d = *p - u'0';
       if (d > 9) break;
@@ -146,7 +199,7 @@ double ValReal(std::u16string_view text) {
     digits += taken;
     return taken;
   };
-  const char16_t* const integer_start = p;
+  const Char* const integer_start = p;
   while (p < end && *p == u'0')
     ++p;
   take_digits();
@@ -158,7 +211,7 @@ double ValReal(std::u16string_view text) {
   }
   bool any_digit = p > integer_start;
   if (p < end && *p == u'.') {
-    const char16_t* const fraction_start = ++p;
+    const Char* const fraction_start = ++p;
     if (mantissa == 0) {
       for (; p < end && *p == u'0'; ++p)
         --exp10;
@@ -198,7 +251,25 @@ double ValReal(std::u16string_view text) {
   }
 
   // Other valid numbers, which also tells a value too large for a double.
-  return ValidRealText(negative, text.substr(unsigned_start));
+  return ValidRealText<Char>(negative, text.substr(unsigned_start));
+}
+
+}  // namespace
+
+int ValInt(std::u16string_view text) {
+  return IntOf(text);
+}
+
+int ValInt(std::string_view text) {
+  return IntOf(text);
+}
+
+double ValReal(std::u16string_view text) {
+  return RealOf(text);
+}
+
+double ValReal(std::string_view text) {
+  return RealOf(text);
 }
 
 std::u16string IntText(int value) {

@@ -14,10 +14,14 @@ namespace vesk {
 // hexadecimal form ("$", "x", "X", "0x", "0X" and hex digits). 0 for anything else, including a
 // value outside the signed 32-bit range.
 int ValInt(std::u16string_view text);
+// The same for text of single bytes, each read as the unit of its value.
+int ValInt(std::string_view text);
 
 // The number the whole text spells: leading blanks, optional sign, digits with an optional "."
 // fraction, optional exponent. 0 for anything else, including a value too large for a double.
 double ValReal(std::u16string_view text);
+// The same for text of single bytes, each read as the unit of its value.
+double ValReal(std::string_view text);
 
 std::u16string IntText(int value);
 

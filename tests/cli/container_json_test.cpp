@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/text_file.h"
 #include "platform/utf8.h"
+#include "support/exchange_generator.h"
 
 namespace vesk::cli {
 namespace {
@@ -41,6 +48,35 @@ TEST(ContainerJson, HostFilesAndTheExampleAreWrittenAsDumpWritesThem) {
     TJGdata jg;
     ASSERT_TRUE(jg.OpenTempFile(FromUtf8(file))) << file;
     ExpectCanonical(Dump(jg), file);
+  }
+}
+
+// Lines of ASCII bytes are split and read as bytes; decoded first, every line must give the same
+// container. Compared through the whole dump, over host files and a generated file that holds
+// every entity kind.
+TEST(ContainerJson, AsciiLinesReadAsBytesGiveTheDecodedContainer) {
+  std::vector<std::pair<std::string, std::string>> inputs = {
+      {"generated", bench::ExchangeGenerator().Generate(300)}};
+  std::vector<std::filesystem::path> files = {VESK_EXAMPLES_DIR "/JWC_TEMP.TXT"};
+  for (const char* folder : {VESK_FIXTURES_DIR "/host", VESK_FIXTURES_DIR "/control-lines"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      files.push_back(entry.path());
+  }
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    inputs.emplace_back(file.string(), std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_FALSE(inputs.back().second.empty()) << file;
+  }
+  for (const auto& [name, bytes] : inputs) {
+    TJGdata as_bytes;
+    ASSERT_TRUE(as_bytes.ReadTempBytes(bytes)) << name;
+    TJGdata decoded;
+    TextEncoding encoding;
+    ASSERT_TRUE(DecodeTextLines(bytes, encoding, [&decoded](std::u16string_view line) {
+      decoded.ParseTempLine(line);
+    })) << name;
+    EXPECT_GT(as_bytes.EntN, 0) << name;
+    EXPECT_TRUE(Dump(as_bytes) == Dump(decoded)) << name;
   }
 }
 

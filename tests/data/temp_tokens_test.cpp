@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,25 @@
 namespace vesk {
 namespace {
 
-std::vector<std::u16string> Tokens(std::u16string_view line) {
-  TempTokens t;
-  t.Split(line);
+std::vector<std::u16string> TokensOf(const TempTokens& t) {
   std::vector<std::u16string> out;
   for (int i = 0; i < t.count(); ++i)
     out.emplace_back(t[i]);
   return out;
+}
+
+// The tokens of the decoded line; for an ASCII line also split as bytes, which must give the
+// same tokens.
+std::vector<std::u16string> Tokens(std::u16string_view line) {
+  TempTokens t;
+  t.Split(line);
+  const std::vector<std::u16string> units = TokensOf(t);
+  if (std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; })) {
+    const std::string bytes(line.begin(), line.end());
+    t.Split(bytes);
+    EXPECT_EQ(TokensOf(t), units) << bytes;
+  }
+  return units;
 }
 
 TEST(TempTokens, SplittingRules) {
@@ -60,6 +73,35 @@ TEST(TempTokens, AtMost400TokensRestIgnored) {
   EXPECT_EQ(t.count(), 400);
   EXPECT_EQ(t[399], std::u16string(1, u'a' + 399 % 26));
   EXPECT_EQ(t[400], u"");
+}
+
+// Tokens of an ASCII line, taken as text in any order and as numbers, are those of the same line
+// decoded; a view of one token stays valid while others are taken.
+TEST(TempTokens, AsciiTokensAsTextAndNumbers) {
+  const std::string line = "ch -1.5 2e3 $1F 0x10 \"a b\"c";
+  TempTokens bytes;
+  bytes.Split(line);
+  TempTokens units;
+  const std::u16string wide(line.begin(), line.end());
+  units.Split(wide);
+  const std::u16string_view joined = bytes[5];
+  const std::u16string_view hex = bytes[4];
+  const std::u16string_view first = bytes[0];
+  EXPECT_EQ(bytes[2], u"2e3");
+  EXPECT_EQ(joined, u"a b\"c");
+  EXPECT_EQ(hex, u"0x10");
+  EXPECT_EQ(first, u"ch");
+  EXPECT_EQ(bytes[5], units[5]);
+  EXPECT_EQ(bytes.count(), 6);
+  for (int i = -1; i <= 6; ++i) {
+    EXPECT_EQ(bytes.Real(i), units.Real(i)) << i;
+    EXPECT_EQ(bytes.Int(i), units.Int(i)) << i;
+  }
+  EXPECT_EQ(bytes.Real(1), -1.5);
+  EXPECT_EQ(bytes.Int(3), 31);
+  EXPECT_EQ(bytes.Lead(), u'c');
+  bytes.Split(std::string_view("   "));
+  EXPECT_EQ(bytes.Lead(), u'\0');
 }
 
 }  // namespace

@@ -20,6 +20,22 @@ namespace {
 
 using namespace std::string_literals;
 
+// The text as bytes, one a unit: the form in which the reader hands over ASCII lines.
+std::string Bytes(std::u16string_view text) {
+  std::string bytes;
+  for (char16_t c : text)
+    bytes.push_back(static_cast<char>(c));
+  return bytes;
+}
+
+// ValReal of the text, and of its bytes, bit for bit the same; the first of them.
+double RealBothWays(std::u16string_view text) {
+  const double units = ValReal(text);
+  const double bytes = ValReal(Bytes(text));
+  EXPECT_EQ(std::memcmp(&units, &bytes, sizeof units), 0) << ToUtf8(text);
+  return units;
+}
+
 TEST(ValInt, Grammar) {
   const struct {
     std::u16string text;
@@ -50,8 +66,10 @@ TEST(ValInt, Grammar) {
       {u"$G", 0},
       {u"1e3", 0},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(ValInt(c.text), c.value) << ToUtf8(c.text);
+    EXPECT_EQ(ValInt(ToUtf8(c.text)), c.value) << ToUtf8(c.text);
+  }
 }
 
 TEST(ValReal, Grammar) {
@@ -90,7 +108,20 @@ TEST(ValReal, Grammar) {
       {u"-", 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ValReal(c.text), c.value) << ToUtf8(c.text);
+    EXPECT_EQ(RealBothWays(c.text), c.value) << ToUtf8(c.text);
+}
+
+// A character that is no digit, at each place among the first nine, makes the number malformed;
+// among them bytes just beyond the digits and bytes with the top bit set.
+TEST(ValReal, NonDigitAtEachPlace) {
+  for (char16_t bad : {u'/', u':', u'a', u'\u00B3', u'\u00FA', u'\u00FF'}) {
+    for (int at = 1; at < 9; ++at) {
+      std::u16string text = u"123456789";
+      text[at] = bad;
+      EXPECT_EQ(RealBothWays(text), 0) << ToUtf8(text);
+      EXPECT_EQ(RealBothWays(u"-0." + text), 0) << ToUtf8(text);
+    }
+  }
 }
 
 // Every valid number reads exactly as the C library reads it (correctly rounded).
@@ -115,6 +146,19 @@ TEST(ValReal, MatchesStrtodExactly) {
       "123.456e-20",
       "5e-30",
   };
+  // Runs of 0 to 21 digits before and after the point, across every length that the digits are
+  // taken in at once.
+  for (int whole = 0; whole <= 21; ++whole) {
+    for (int fraction = 0; fraction <= 21; ++fraction) {
+      std::string text;
+      for (int k = 0; k < whole; ++k)
+        text.push_back(static_cast<char>('1' + (k * 7 + fraction) % 9));
+      text.push_back('.');
+      for (int k = 0; k < fraction; ++k)
+        text.push_back(static_cast<char>('0' + (k * 3 + whole) % 10));
+      if (whole + fraction > 0) texts.push_back(text);
+    }
+  }
   std::mt19937_64 random(12345);
   for (int k = 0; k < 20000; ++k) {
     const double v =
@@ -125,7 +169,7 @@ TEST(ValReal, MatchesStrtodExactly) {
   }
   for (const std::string& text : texts) {
     const double expected = std::strtod(text.c_str(), nullptr);
-    const double actual = ValReal(std::u16string(text.begin(), text.end()));
+    const double actual = RealBothWays(std::u16string(text.begin(), text.end()));
     EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << text << " " << actual;
   }
 }
@@ -158,7 +202,7 @@ TEST(ValReal, EdgeCasesBitExact) {
       {u"0x10", 0.0},
   };
   for (const auto& c : cases) {
-    const double actual = ValReal(c.text);
+    const double actual = RealBothWays(c.text);
     EXPECT_EQ(std::memcmp(&actual, &c.value, sizeof actual), 0) << ToUtf8(c.text) << " " << actual;
   }
 }
