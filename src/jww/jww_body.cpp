@@ -283,6 +283,8 @@ class BodyReader {
     } else {
       ReadFixedShape(c_, s, at);
     }
+    // A shape of the entity list that the placing reads past goes no further.
+    if (def == nullptr && placer_.Skips(s)) return;
     Keep(s, nullptr, def);
   }
 
@@ -297,7 +299,7 @@ class BodyReader {
       def->shapes.push_back(s);
     } else if (s.kind == JwwClass::kBlock) {
       insertions_.push_back({s, placer_.Place(s, nullptr)});
-    } else if (!placer_.Skips(s)) {
+    } else {
       placer_.Place(s, text);
     }
   }

@@ -58,9 +58,14 @@ std::u16string WindowsFileName(const std::u16string& path, const fs::path& resol
   const bool drive = path.size() >= 2 && path[1] == u':';
   const bool rootedWindows = path[0] == u'\\';
   if (drive || rootedWindows) return path;
-  std::u16string host = path;
-  if (host[0] != u'/') std::ranges::replace(host, u'\\', u'/');
-  return UnmapHostPath(fs::path(ToUtf8(host)), WinePrefix(), resolved).value_or(std::u16string());
+  // The path itself is looked at only when the caller has not resolved it.
+  fs::path host;
+  if (resolved.empty()) {
+    std::u16string text = path;
+    if (text[0] != u'/') std::ranges::replace(text, u'\\', u'/');
+    host = ToUtf8(text);
+  }
+  return UnmapHostPath(host, WinePrefix(), resolved).value_or(std::u16string());
 }
 
 std::vector<FolderEntry> FindEntries(const std::u16string& pattern) {

@@ -216,7 +216,8 @@ const std::vector<Drive>& Drives(const fs::path& dosdevices) {
   thread_local Kept kept;
   // While a listing cache lives, the folder is looked at once, as the folders it lists.
   if (activeListings != nullptr && kept.valid &&
-      activeListings->drivesLookedAt == dosdevices.native() && kept.folder == dosdevices) {
+      activeListings->drivesLookedAt == dosdevices.native() &&
+      kept.folder.native() == dosdevices.native()) {
     return kept.drives;
   }
   struct stat info {};
@@ -327,34 +328,39 @@ HostKind HostKindOf(const fs::path& host) {
 std::optional<std::u16string> UnmapHostPath(const fs::path& host, const fs::path& prefix,
                                             const fs::path& resolved) {
   if (prefix.empty()) return std::nullopt;
-  fs::path target = resolved;
-  if (target.empty()) {
+  fs::path found;
+  if (resolved.empty()) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(host, ec);
     if (ec) return std::nullopt;
     // An existing path is resolved in one call; only a missing one needs its parts looked at.
-    target = fs::canonical(absolute, ec);
-    if (ec) target = fs::weakly_canonical(absolute, ec);
+    found = fs::canonical(absolute, ec);
+    if (ec) found = fs::weakly_canonical(absolute, ec);
     if (ec) return std::nullopt;
   }
+  const std::string& target = (resolved.empty() ? found : resolved).native();
   std::optional<std::u16string> best;
-  std::size_t bestDepth = 0;
+  std::size_t bestRoot = 0;
   for (const Drive& drive : Drives(prefix / "dosdevices")) {
-    const fs::path& root = drive.root;
-    const auto [rootEnd, targetAt] =
-        std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-    if (rootEnd != root.end()) continue;
-    const std::size_t depth = static_cast<std::size_t>(std::distance(root.begin(), root.end()));
-    if (best && depth <= bestDepth) continue;
+    // A drive holds the target when its root, resolved as the target is, begins it up to a
+    // separator; of several, the deepest names it: the longest root.
+    const std::string& root = drive.root.native();
+    const bool holds =
+        target.starts_with(root) &&
+        (target.size() == root.size() || root.ends_with('/') || target[root.size()] == '/');
+    if (!holds || (best && root.size() <= bestRoot)) continue;
     std::u16string windows{drive.letter, u':'};
-    for (auto part = targetAt; part != target.end(); ++part) {
-      if (part->empty()) continue;
-      windows += u'\\';
-      windows += FromUtf8(part->native());
+    for (std::size_t at = root.size(); at < target.size();) {
+      const std::size_t end = std::min(target.find('/', at), target.size());
+      if (end > at) {
+        windows += u'\\';
+        windows += FromUtf8(std::string_view(target).substr(at, end - at));
+      }
+      at = end + 1;
     }
     if (windows.size() == 2) windows += u'\\';
     best = std::move(windows);
-    bestDepth = depth;
+    bestRoot = root.size();
   }
   return best;
 }

@@ -76,6 +76,8 @@ TEST_F(WinePathTest, HostPathsAreNamedThroughTheDriveThatHoldsThem) {
   EXPECT_EQ(UnmapHostPath(prefix_.DriveC(), prefix_.Root()), u"C:\\");
   EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"J:\\JWC_TEMP.TXT");  // the closer drive
   EXPECT_EQ(UnmapHostPath(prefix_.Root() / "system.reg", prefix_.Root()), std::nullopt);
+  // A folder whose name only begins like a drive's is not on it.
+  EXPECT_EQ(UnmapHostPath(prefix_.Root() / "drive_c2" / "a.txt", prefix_.Root()), std::nullopt);
   EXPECT_EQ(UnmapHostPath(file, fs::path()), std::nullopt);
 
   const fs::path old = fs::current_path();
