@@ -106,6 +106,21 @@ class ByteCursor {
     bool utf16 = false;
     CStringBytes(utf16);
   }
+  // Moves past `count` fields that are each such a string followed by `size` bytes named `what`.
+  void SkipStringFields(std::size_t count, std::size_t size, std::string_view what) {
+    for (std::size_t k = 0; k < count && ok(); ++k) {
+      // A string with a one-byte length and its field, all there, in one step.
+      if (pos_ < bytes_.size()) {
+        const std::size_t n = Byte(pos_);
+        if (n != 0xFF && n + size < left()) {
+          pos_ += 1 + n + size;
+          continue;
+        }
+      }
+      SkipCString();
+      Skip(size, what);
+    }
+  }
 
  private:
   bool NeedFailed(std::size_t n, std::string_view what);

@@ -65,15 +65,9 @@ void SkipSettings(ByteCursor& c, std::uint32_t version) {
   if (version >= 230) SkipFields(c, 2, D);
   if (version >= 420) {
     SkipFields(c, 257, 2 * D);
-    for (int k = 0; k < 257 && c.ok(); ++k) {
-      c.SkipCString();
-      c.Skip(2 * D + F, "the SXF pens");
-    }
+    c.SkipStringFields(257, 2 * D + F, "the SXF pens");
     SkipFields(c, 33, 4 * D);
-    for (int k = 0; k < 33 && c.ok(); ++k) {
-      c.SkipCString();
-      c.Skip(D + 10 * F, "the SXF line types");
-    }
+    c.SkipStringFields(33, D + 10 * F, "the SXF line types");
   }
 }
 
@@ -102,14 +96,13 @@ void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg) {
   SkipFields(c, 3, 8);  // print origin and factor
   SkipFields(c, 2, 4);
   SkipFields(c, 5, 8);  // grid
-  const bool names = header.placing == JwwPlacing::kEverything;
-  for (int k = 0; k < 256 + 16 && c.ok(); ++k) {
-    std::u16string& name = k < 256 ? jg.LayName[k] : jg.LGrpName[k - 256];
-    if (names) {
-      name = c.CString();
-    } else {
-      c.SkipCString();
-    }
+  if (header.placing == JwwPlacing::kEverything) {
+    for (int k = 0; k < 256 && c.ok(); ++k)
+      jg.LayName[k] = c.CString();
+    for (int g = 0; g < 16 && c.ok(); ++g)
+      jg.LGrpName[g] = c.CString();
+  } else {
+    c.SkipStringFields(256 + 16, 0, "a name");
   }
   SkipSettings(c, header.version);
 
