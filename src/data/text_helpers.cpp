@@ -71,9 +71,11 @@ int LeadingDigits(std::uint64_t word, std::uint64_t& value) {
 
 // Reads the digits from `p` on into `mantissa`, ten times over for each, and returns where they
 // end; the mantissa wraps around beyond 19 digits, which the caller tells by their count. Bytes
-// are taken eight at a time, the last few of a text of at least eight as its last eight.
+// are taken eight at a time, the last few of a text of at least eight as its last eight. Always
+// inlined: called twice for every number read, it is where reading spends most of its time.
 template <class Char>
-const Char* TakeDigits(const Char* p, const Char* begin, const Char* end, std::uint64_t& mantissa) {
+[[gnu::always_inline]] inline const Char* TakeDigits(const Char* p, const Char* begin,
+                                                     const Char* end, std::uint64_t& mantissa) {
   if constexpr (sizeof(Char) == 1 && std::endian::native == std::endian::little) {
     static constexpr std::uint64_t kScales[] = {1,      10,      100,      1000,     10000,
                                                 100000, 1000000, 10000000, 100000000};
