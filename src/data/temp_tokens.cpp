@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "data/text_helpers.h"
-
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define VESK_TOKENS_SSE2 1
@@ -159,6 +157,7 @@ void TempTokens::Split(std::string_view ascii) {
   // widening one token never moves another already handed out.
   if (wide_.size() < 2 * ascii.size()) wide_.resize(2 * ascii.size());
 }
+
 std::u16string_view TempTokens::operator[](int i) const {
   if (!InRange(i)) return {};
   if (!ascii_) return tokens_[i];
@@ -169,21 +168,6 @@ std::u16string_view TempTokens::operator[](int i) const {
   for (std::size_t k = 0; k < token.size(); ++k)
     units[k] = static_cast<unsigned char>(token[k]);
   return {units, token.size()};
-}
-
-char16_t TempTokens::Lead() const {
-  if (ascii_) return bytes_[0].empty() ? u'\0' : static_cast<unsigned char>(bytes_[0][0]);
-  return tokens_[0].empty() ? u'\0' : tokens_[0][0];
-}
-
-double TempTokens::Real(int i) const {
-  if (!InRange(i)) return 0;
-  return ascii_ ? ValReal(bytes_[i]) : ValReal(tokens_[i]);
-}
-
-int TempTokens::Int(int i) const {
-  if (!InRange(i)) return 0;
-  return ascii_ ? ValInt(bytes_[i]) : ValInt(tokens_[i]);
 }
 
 }  // namespace vesk
