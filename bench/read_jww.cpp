@@ -131,7 +131,8 @@ void BM_CheckFolder(benchmark::State& state) {
     for (const fs::path& file : found.drawings) {
       TPreview preview(clock);
       std::string message;
-      if (!ReadJwwFile(file, preview.JG, preview.Drawing, message, JwwPlacing::kTexts)) continue;
+      if (!ReadJwwFile(file, preview.JG, preview.Drawing, message, JwwPlacing::kImageReferences))
+        continue;
       TJGdata& jg = preview.JG;
       const ImageSearchResult result = SearchImageReferences(
           preview, [&preview] { CountWithoutPicture(preview); }, jg.ZumenFile, u"");

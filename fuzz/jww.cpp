@@ -1,44 +1,59 @@
 // The drawing-file reader on any bytes: it either reads a drawing whose lists agree with their
 // counts, or fails with a message and an offset inside the input. A read that places only the
-// texts succeeds or fails alike, with the same texts.
+// image references succeeds or fails alike, with the same references.
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "fuzz_env.h"
 #include "jww/jww_file.h"
+#include "search/image_ref.h"
 
 namespace {
 
-bool SameTexts(const vesk::TJGdata& a, const vesk::TJGdata& b) {
-  if (a.EntTextN != b.EntTextN || a.EntDimN != b.EntDimN) return false;
-  for (int k = 0; k < a.EntTextN; ++k) {
-    const vesk::TJwwEntText &p = a.EntText[k], &q = b.EntText[k];
-    if (p.st != q.st || p.x1 != q.x1 || p.y1 != q.y1) return false;
-  }
-  return true;
+// The image references of a read, in order, visible ones first: text, block, and the position's
+// bits (a NaN position is the same as itself).
+using Reference = std::tuple<std::u16string, std::u16string, std::uint64_t, std::uint64_t>;
+std::vector<Reference> References(const vesk::TJGdata& jg, const vesk::JwwContents& contents) {
+  std::vector<Reference> refs;
+  const auto add = [&refs](const vesk::TJwwEntText& t, std::u16string_view block) {
+    if (t.st.starts_with(vesk::kImageRefMarker)) {
+      refs.emplace_back(t.st, block, std::bit_cast<std::uint64_t>(t.x1),
+                        std::bit_cast<std::uint64_t>(t.y1));
+    }
+  };
+  for (int k = 0; k < jg.EntTextN; ++k)
+    add(jg.EntText[k], contents.BlockOfText(k));
+  for (std::size_t k = 0; k < contents.hiddenTexts.size(); ++k)
+    add(contents.hiddenTexts[k], contents.hiddenTextBlocks[k]);
+  return refs;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = vesk::fuzz::Bytes(data, size);
-  vesk::TJGdata jg, texts;
-  vesk::JwwContents contents, textsContents;
-  vesk::JwwReadError error, textsError;
+  vesk::TJGdata jg, refs;
+  vesk::JwwContents contents, refsContents;
+  vesk::JwwReadError error, refsError;
   const bool read = vesk::ReadJww(bytes, jg, contents, error);
-  const bool textsRead =
-      vesk::ReadJww(bytes, texts, textsContents, textsError, {}, vesk::JwwPlacing::kTexts);
-  if (read != textsRead) std::abort();
+  const bool refsRead =
+      vesk::ReadJww(bytes, refs, refsContents, refsError, {}, vesk::JwwPlacing::kImageReferences);
+  if (read != refsRead) std::abort();
   if (!read) {
     if (error.what.empty() || error.offset > size || jg.EntN != 0) std::abort();
-    if (textsError.offset != error.offset || textsError.what != error.what) std::abort();
+    if (refsError.offset != error.offset || refsError.what != error.what) std::abort();
     return 0;
   }
   if (vesk::ListedEntities(jg) != jg.EntN || static_cast<std::size_t>(jg.EntN) != jg.EntNo.size())
     std::abort();
-  if (!SameTexts(jg, texts) || textsContents.warnings != contents.warnings ||
-      textsContents.hiddenTexts.size() != contents.hiddenTexts.size() ||
-      textsContents.blockTexts != contents.blockTexts) {
+  if (References(jg, contents) != References(refs, refsContents) ||
+      refsContents.warnings != contents.warnings ||
+      refsContents.pictures.size() != contents.pictures.size()) {
     std::abort();
   }
   return 0;

@@ -41,16 +41,17 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
   if (status.type() == fs::file_type::none) return Failed(LoadProblem::kUnreadable, false);
   if (!fs::exists(status)) return Failed(LoadProblem::kNoSuchFile, false);
   if (!fs::is_regular_file(status)) return Failed(LoadProblem::kNotAFile, false);
-  if (IsJwwFile(path)) {
-    JwwReadError jwwError;
-    switch (ReadJwwFile(path, jg, drawing, jwwError, progress, placing)) {
-      case JwwFileRead::kRead:
-        return Read(true);
-      case JwwFileRead::kUnreadable:
-        return Failed(LoadProblem::kUnreadable, true);
-      case JwwFileRead::kMalformed:
-        return Broken(jwwError);
-    }
+  JwwReadError jwwError;
+  switch (ReadJwwFile(path, jg, drawing, jwwError, progress, placing)) {
+    case JwwFileRead::kRead:
+      return Read(true);
+    case JwwFileRead::kUnreadable:
+      return Failed(LoadProblem::kUnreadable, true);
+    case JwwFileRead::kMalformed:
+      return Broken(jwwError);
+    case JwwFileRead::kNotOpened:
+    case JwwFileRead::kNotDrawing:
+      break;
   }
   // A file that cannot be opened reads as no text: tell the two apart for the message.
   if (jg.ReadTempFile(path)) return {};

@@ -65,20 +65,46 @@ std::string_view ByteCursor::LongCStringBytes(bool& utf16) {
   return Bytes(n, "a string");
 }
 
-std::u16string ByteCursor::CString() {
-  bool utf16 = false;
-  const std::string_view bytes = CStringBytes(utf16);
+namespace {
+
+char16_t Unit(std::string_view bytes, std::size_t k) {
+  return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k]) |
+                               (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
+}
+
+std::u16string Decoded(std::string_view bytes, bool utf16) {
   std::u16string text;
   if (!utf16) {
     DecodeCp932(bytes, true, text);
     return text;
   }
   text.reserve(bytes.size() / 2);
-  for (std::size_t k = 0; k < bytes.size(); k += 2) {
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[k]) |
-                                         (static_cast<unsigned char>(bytes[k + 1]) << 8)));
-  }
+  for (std::size_t k = 0; k < bytes.size() / 2; ++k)
+    text.push_back(Unit(bytes, k));
   return text;
+}
+
+}  // namespace
+
+std::u16string ByteCursor::CString() {
+  bool utf16 = false;
+  const std::string_view bytes = CStringBytes(utf16);
+  return Decoded(bytes, utf16);
+}
+
+bool ByteCursor::CStringStartingWith(std::u16string_view prefix, std::u16string& text) {
+  bool utf16 = false;
+  const std::string_view bytes = CStringBytes(utf16);
+  // CP932 gives an ASCII character only for its own byte, so the bytes begin with the prefix's
+  // characters exactly when the text does.
+  const std::size_t units = utf16 ? bytes.size() / 2 : bytes.size();
+  if (units < prefix.size()) return false;
+  for (std::size_t k = 0; k < prefix.size(); ++k) {
+    const char16_t unit = utf16 ? Unit(bytes, k) : static_cast<unsigned char>(bytes[k]);
+    if (unit != prefix[k]) return false;
+  }
+  text = Decoded(bytes, utf16);
+  return true;
 }
 
 }  // namespace vesk

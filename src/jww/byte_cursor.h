@@ -98,6 +98,9 @@ class ByteCursor {
   // An MFC string: a length in the 1/3/7-byte scheme, then that many CP932 bytes, or after the
   // marker FF FE FF a length in UTF-16 units and the UTF-16LE units.
   std::u16string CString();
+  // Such a string decoded into `text` when it begins with `prefix`, which is ASCII; else false,
+  // with `text` untouched, and the string only read past.
+  bool CStringStartingWith(std::u16string_view prefix, std::u16string& text);
   // Moves past such a string without decoding it.
   void SkipCString() {
     bool utf16 = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "jww/jww_parts.h"
+#include "search/image_ref.h"
 
 namespace vesk {
 namespace {
@@ -205,16 +206,18 @@ class BodyReader {
     }
   }
 
-  void ReadTextData(JwwTextData& t) {
+  // False for a text that the placing leaves out: read past, its strings undecoded.
+  bool ReadTextData(JwwTextData& t) {
     t.sx = c_.F64(), t.sy = c_.F64(), t.ex = c_.F64(), t.ey = c_.F64();
     t.kind = c_.U32();
     t.w = c_.F64(), t.h = c_.F64(), t.d = c_.F64(), t.angle = c_.F64();
     if (header_.placing == JwwPlacing::kEverything) {
       t.font = c_.CString();
-    } else {
-      c_.SkipCString();
+      t.text = c_.CString();
+      return true;
     }
-    t.text = c_.CString();
+    c_.SkipCString();
+    return c_.CStringStartingWith(kImageRefMarker, t.text);
   }
 
   template <class In>
@@ -261,8 +264,11 @@ class BodyReader {
   // One entity: into the block definition `def`, or placed at once when def is null (a block
   // insertion of the entity list waits for the definitions).
   void ReadEntity(JwwClass kind, JwwBlockDef* def) {
-    JwwShape s;
+    // One shape serves every entity: clearing a new one each time costs more than reading it. The
+    // numbers a kind does not use keep an earlier entity's values, which nothing reads.
+    JwwShape& s = shape_;
     s.kind = kind;
+    s.n = 0, s.code = 0, s.text = -1, s.word = -1;
     if (kind == JwwClass::kText || kind == JwwClass::kDim) {
       ReadBase(s.base);
       return kind == JwwClass::kText ? ReadText(s, def) : ReadDimension(def);
@@ -298,9 +304,10 @@ class BodyReader {
 
   void ReadText(JwwShape& s, JwwBlockDef* def, int word = -1) {
     JwwTextData t;
-    ReadTextData(t);
+    const bool placed = ReadTextData(t);
     s.word = word;
-    Keep(s, &t, def);
+    // A text left out still counts among its block definition's entities, without its data.
+    if (placed || def) Keep(s, placed ? &t : nullptr, def);
   }
 
   // A dimension: its line and its value text, which the exchange file writes after "msg" as a
@@ -380,6 +387,7 @@ class BodyReader {
   std::uint32_t nextIndex_ = 1;
   std::size_t timeSize_ = 4;
   std::vector<JwwInsertion> insertions_;
+  JwwShape shape_;  // the entity being read
   std::vector<JwwBlockDef> defs_;
 };
 

@@ -26,6 +26,11 @@ std::u16string DrawingFileName(const std::filesystem::path& full,
   return name.empty() ? HostPathText(full) : name;
 }
 
+JwwFileRead NotDrawing(JwwReadError& error) {
+  error = {0, std::string(kNotJwwError)};
+  return JwwFileRead::kNotDrawing;
+}
+
 }  // namespace
 
 bool HasJwwSignature(std::string_view bytes) {
@@ -66,11 +71,24 @@ JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwConte
   // allocating and clearing memory for each.
   thread_local ReadBuffer buffer;
   RegularFile file(path);
-  const std::optional<std::string_view> bytes =
-      file.is_open() ? file.ReadAll(kDrawingFileLimit, buffer) : std::nullopt;
+  if (!file.is_open()) return JwwFileRead::kNotOpened;
+  // A file the kept buffer holds is read whole at once; a larger one only when its first bytes
+  // are a drawing's, so that another large file is not read in vain.
+  char head[kJwwSignature.size()];
+  std::string_view start;
+  if (file.size() > kKeptReadBuffer) {
+    if (file.Read(head, sizeof head) == static_cast<std::ptrdiff_t>(sizeof head))
+      start = std::string_view(head, sizeof head);
+    if (!HasJwwSignature(start)) return NotDrawing(error);
+  }
+  const std::optional<std::string_view> bytes = file.ReadAll(kDrawingFileLimit, buffer, start);
+  if (bytes && !HasJwwSignature(*bytes)) {
+    buffer.ShrinkTo(0);
+    return NotDrawing(error);
+  }
   const bool read = bytes && ReadJww(*bytes, jg, contents, error, progress, placing);
   buffer.ShrinkTo(kKeptReadBuffer);
-  if (!bytes) return JwwFileRead::kUnreadable;
+  if (!bytes) return start.empty() ? JwwFileRead::kNotOpened : JwwFileRead::kUnreadable;
   if (!read) return JwwFileRead::kMalformed;
   std::error_code absoluteError;
   const std::filesystem::path full = std::filesystem::absolute(path, absoluteError);
@@ -78,7 +96,11 @@ JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwConte
     jg.ZumenFile = HostPathText(path);
     return JwwFileRead::kRead;
   }
-  jg.ZumenFile = DrawingFileName(full, file.RealPath());
+  // In a run over many drawings, each folder's links are resolved once; else the system names the
+  // open file.
+  std::filesystem::path real = ListedRealPath(full);
+  if (real.empty()) real = file.RealPath();
+  jg.ZumenFile = DrawingFileName(full, real);
   contents.folder = full.parent_path();
   return JwwFileRead::kRead;
 }
@@ -89,10 +111,12 @@ bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& co
   switch (ReadJwwFile(path, jg, contents, error, {}, placing)) {
     case JwwFileRead::kRead:
       return true;
+    case JwwFileRead::kNotOpened:
     case JwwFileRead::kUnreadable:
       message =
           PathDisplayText(path) + ": cannot be read (no access, not a file, or larger than 1 GB)";
       return false;
+    case JwwFileRead::kNotDrawing:
     case JwwFileRead::kMalformed:
       message =
           PathDisplayText(path) + ": byte " + std::to_string(error.offset) + ": " + error.what;

@@ -23,6 +23,8 @@
 namespace vesk {
 
 inline constexpr std::string_view kJwwSignature = "JwwData.";
+// The failure of bytes that do not begin with the signature.
+inline constexpr std::string_view kNotJwwError = "not a Jw_cad drawing (no \"JwwData.\" signature)";
 // The largest drawing read: the file is held whole while it is read.
 inline constexpr std::uint64_t kDrawingFileLimit = std::uint64_t{1} << 30;
 
@@ -68,11 +70,12 @@ struct JwwReadError {
 // What a read puts into the container.
 enum class JwwPlacing {
   kEverything,  // every entity with its attributes, and the layer and group names: for drawing
-  // Only what the image-reference check needs: the texts (those placed from block definitions
-  // too), dimensions and block records, without the texts' fonts; the other entities are read
-  // past and the layer and group names skipped. Contents, hits and failures are those of
-  // kEverything.
-  kTexts,
+  // Only what the list of image references needs: the texts that begin with the image-reference
+  // marker (those placed from block definitions and those on hidden layers too), the dimensions
+  // whose value text does, and the block records; the texts without their fonts. The rest is read
+  // past undecoded, the layer and group names too. The references listed, the warnings and the
+  // failures are those of kEverything.
+  kImageReferences,
 };
 
 // Told now and then while a large drawing is read: the bytes read so far and the drawing's size.
@@ -85,12 +88,17 @@ inline constexpr std::size_t kJwwProgressStep = std::size_t{1} << 20;
 bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error,
              const JwwProgress& progress = {}, JwwPlacing placing = JwwPlacing::kEverything);
 
-enum class JwwFileRead { kRead, kUnreadable, kMalformed };
+enum class JwwFileRead {
+  kRead,
+  kNotOpened,   // no such file, no access, or not a regular file
+  kNotDrawing,  // it does not begin with the signature (a large file is read no further)
+  kUnreadable,  // a drawing larger than 1 GB, or one whose reading failed
+  kMalformed,   // `error` says why and where
+};
 
-// Reads the drawing file at `path`; the container's ZumenFile is its full Windows name (on other
-// systems through the Wine prefix's drives), or its full host path when no drive holds it. A file
-// that cannot be opened, is not a regular file or is larger than 1 GB is kUnreadable; a malformed
-// one kMalformed, with `error` saying why and where.
+// Reads the drawing file at `path`, opened once and its bytes read once; the container's ZumenFile
+// is its full Windows name (on other systems through the Wine prefix's drives), or its full host
+// path when no drive holds it.
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
                         JwwReadError& error, const JwwProgress& progress = {},
                         JwwPlacing placing = JwwPlacing::kEverything);

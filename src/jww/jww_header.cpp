@@ -83,7 +83,7 @@ void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg) {
   const bool signature = c.left() >= kJwwSignature.size() &&
                          HasJwwSignature(c.Bytes(kJwwSignature.size(), "the signature"));
   if (!signature) {
-    c.Fail(0, "not a Jw_cad drawing (no \"JwwData.\" signature)");
+    c.Fail(0, std::string(kNotJwwError));
     return;
   }
   const std::size_t versionAt = c.offset();

@@ -24,8 +24,8 @@ struct JwwHeader {
 };
 
 // From the signature up to the entity list: the version, the layer groups and layers with their
-// scales, states and names (no names for JwwPlacing::kTexts), and the text-kind table go into
-// `jg`; the rest is skipped by size.
+// scales, states and names (no names for JwwPlacing::kImageReferences), and the text-kind table
+// go into `jg`; the rest is skipped by size.
 void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg);
 
 // The entity list, the block definitions and (version 700 and later) the packed pictures, up to
@@ -64,7 +64,7 @@ struct JwwShape {
   // arc: full-circle flag; point: temporary flag; solid: RGB; block: definition number
   std::uint32_t n = 0;
   std::uint32_t code = 0;  // point: marker code
-  int text = -1;           // text: index of its data
+  int text = -1;           // text in a block definition: index of its data; -1 for one left out
   // text: exchange word code, -1 to take it from the attribute bits; kDimensionWord also marks
   // the line of a dimension, which comes right before its value text
   int word = -1;
@@ -100,10 +100,11 @@ class JwwPlacer {
   // contents.warnings, and the rest is drawn. Gives each block record its definition's name.
   void PlaceBlocks(const std::vector<JwwBlockDef>& defs,
                    const std::vector<JwwInsertion>& insertions);
-  // Whether the shape is read past without a record: JwwPlacing::kTexts keeps only texts,
-  // dimensions and block insertions.
+  // Whether the shape is read past without a record: JwwPlacing::kImageReferences keeps only
+  // texts (the reader has left out those that are not image references), dimensions and block
+  // insertions.
   bool Skips(const JwwShape& shape) const {
-    return header_.placing == JwwPlacing::kTexts && shape.word != kDimensionWord &&
+    return header_.placing == JwwPlacing::kImageReferences && shape.word != kDimensionWord &&
            shape.kind != JwwClass::kText && shape.kind != JwwClass::kBlock;
   }
 

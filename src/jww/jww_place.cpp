@@ -138,6 +138,7 @@ void JwwPlacer::PlaceIn(const JwwShape& s, const JwwTextData* text, const Frame&
   const Affine& m = frame.m;
   const JwwBase& b = s.base;
   if (s.kind == JwwClass::kText) {
+    if (!text) return;  // left out by the placing
     SetAttributes(b, frame);
     // The style byte of a text is its base-point code, not a line type.
     att_.Ltp = 1;

@@ -25,7 +25,8 @@ struct FolderEntry {
 
 // While one lives on this thread, names matched case-insensitively and HostKindOf read each
 // folder's listing only once: one search resolves and tests many names in the same folders. The
-// listings are those of the first look. A cache made while another lives adds nothing.
+// listings are those of the first look; so are the Wine prefix's drives, which name many drawings
+// in a row. A cache made while another lives adds nothing.
 class FolderListingCache {
  public:
   FolderListingCache();
@@ -39,6 +40,12 @@ class FolderListingCache {
   std::unique_ptr<Listings> listings_;
   Listings* outer_;
 };
+
+// The absolute host path `full` with every link resolved, from the listings of the
+// FolderListingCache living on this thread: a folder's links are resolved once while it lives.
+// Empty without a cache, when `full` is not absolute, or when its folder's listing does not hold it
+// or holds it as a link; and on Windows.
+std::filesystem::path ListedRealPath(const std::filesystem::path& full);
 
 // Whether an existing file that is not a folder has that name; false for an empty path.
 bool FileExists(const std::u16string& path);

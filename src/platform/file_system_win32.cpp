@@ -44,6 +44,10 @@ std::filesystem::path HostFileBeside(const std::filesystem::path& folder,
   return (folder / std::wstring(relative.begin(), relative.end())).lexically_normal();
 }
 
+std::filesystem::path ListedRealPath(const std::filesystem::path&) {
+  return {};
+}
+
 HostKind HostKindOf(const std::filesystem::path& host) {
   if (host.empty()) return HostKind::kNone;
   std::error_code ec;

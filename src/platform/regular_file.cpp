@@ -92,12 +92,12 @@ std::filesystem::path RegularFile::RealPath() const {
   // of the path. A file removed since it was opened has no name left.
   char link[32];
   std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd_);
-  std::string target(PATH_MAX, '\0');
-  const ssize_t n = ::readlink(link, target.data(), target.size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= target.size() || target[0] != '/') return {};
-  target.resize(static_cast<std::size_t>(n));
-  if (target.ends_with(" (deleted)")) return {};
-  return std::filesystem::path(std::move(target));
+  char target[PATH_MAX];
+  const ssize_t n = ::readlink(link, target, sizeof target);
+  if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target || target[0] != '/') return {};
+  const std::string_view name(target, static_cast<std::size_t>(n));
+  if (name.ends_with(" (deleted)")) return {};
+  return std::filesystem::path(name);
 }
 #endif
 
@@ -115,14 +115,16 @@ void ReadBuffer::ShrinkTo(std::size_t bytes) {
   capacity_ = 0;
 }
 
-std::optional<std::string_view> RegularFile::ReadAll(std::uint64_t maxBytes, ReadBuffer& buffer) {
+std::optional<std::string_view> RegularFile::ReadAll(std::uint64_t maxBytes, ReadBuffer& buffer,
+                                                     std::string_view readBefore) {
   if (size() > maxBytes) return std::nullopt;
   // One byte more than the size, so that the end shows without growing; a file that grows while
   // it is read is still held to the limit.
-  std::size_t room = static_cast<std::size_t>(size()) + 1;
+  std::size_t room = std::max(static_cast<std::size_t>(size()), readBefore.size()) + 1;
   buffer.Grow(room, 0);
   const std::uint64_t cap = maxBytes < kNoSizeLimit ? maxBytes + 1 : kNoSizeLimit;
-  std::size_t have = 0;
+  std::copy(readBefore.begin(), readBefore.end(), buffer.data());
+  std::size_t have = readBefore.size();
   for (;;) {
     if (have == room) {
       if (have > maxBytes) return std::nullopt;

@@ -49,9 +49,11 @@ class RegularFile {
   // Reads `capacity` bytes, fewer only at the end; 0 at the end, -1 on a read error.
   std::ptrdiff_t Read(char* target, std::size_t capacity);
   bool Seek(std::uint64_t offset);
-  // The rest of the file, at most `maxBytes` bytes, read into `buffer`: the bytes stay valid until
-  // the buffer's next use. Nothing when it is larger or cannot be read.
-  std::optional<std::string_view> ReadAll(std::uint64_t maxBytes, ReadBuffer& buffer);
+  // The rest of the file, at most `maxBytes` bytes, read into `buffer` after `readBefore` (the
+  // bytes read from the file before, if any): the bytes stay valid until the buffer's next use.
+  // Nothing when it is larger or cannot be read.
+  std::optional<std::string_view> ReadAll(std::uint64_t maxBytes, ReadBuffer& buffer,
+                                          std::string_view readBefore = {});
   // The absolute path of the file opened, with every link resolved, as the system names it;
   // empty where the system does not tell.
   std::filesystem::path RealPath() const;

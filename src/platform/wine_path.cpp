@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/case_fold.h"
@@ -59,9 +60,12 @@ std::vector<std::u16string_view> Components(std::u16string_view rest, int* above
 // order, so that the choice does not depend on the order of the directory; and by their own name,
 // with what each names once links are followed.
 struct FolderListing {
-  bool read = false;  // false when the folder could not be listed: nothing is known from it
+  // False when the folder could not be listed (no access): nothing is known from it. A folder
+  // that is not there is read, and empty.
+  bool read = false;
   std::unordered_map<std::u16string, std::string> folded;
   std::unordered_map<std::string, HostKind> exact;
+  std::unordered_set<std::string> links;  // the entries that are links
 };
 
 HostKind EntryOf(const fs::directory_entry& entry) {
@@ -75,14 +79,20 @@ FolderListing ListFolder(const std::string& folder) {
   FolderListing listing;
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
-  listing.read = !ec;
+  // A folder that is not there, or is a file, holds nothing: its listing is known to be empty.
+  if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+    listing.read = true;
+    return listing;
+  }
   for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().native();
     listing.exact.emplace(name, EntryOf(*it));
+    std::error_code linkError;
+    if (it->is_symlink(linkError)) listing.links.insert(name);
     auto [entry, added] = listing.folded.try_emplace(Folded(FromUtf8(name)), name);
     if (!added && name < entry->second) entry->second = std::move(name);
   }
-  if (ec) listing.read = false;
+  listing.read = !ec;
   return listing;
 }
 
@@ -91,6 +101,8 @@ FolderListing ListFolder(const std::string& folder) {
 // The listings read while a cache lives, by folder.
 struct FolderListingCache::Listings {
   std::unordered_map<std::string, FolderListing> folders;
+  std::string drivesLookedAt;  // the dosdevices/ folder whose kept drives this cache has checked
+  std::unordered_map<std::string, fs::path> realFolders;  // by folder, its links resolved
 };
 
 namespace {
@@ -202,23 +214,44 @@ const std::vector<Drive>& Drives(const fs::path& dosdevices) {
     bool valid = false;
   };
   thread_local Kept kept;
+  // While a listing cache lives, the folder is looked at once, as the folders it lists.
+  if (activeListings != nullptr && kept.valid &&
+      activeListings->drivesLookedAt == dosdevices.native() && kept.folder == dosdevices) {
+    return kept.drives;
+  }
   struct stat info {};
   if (::stat(dosdevices.c_str(), &info) != 0) {
     kept = {};
     return kept.drives;
   }
   const FolderStamp stamp{info.st_dev, info.st_ino, info.st_mtim, info.st_ctim};
-  if (kept.valid && kept.stamp == stamp && kept.folder == dosdevices) return kept.drives;
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  kept.folder = dosdevices;
-  kept.stamp = stamp;
-  kept.drives = ListDrives(dosdevices);
-  kept.valid = now.tv_sec > stamp.modified.tv_sec + 1;
+  if (!kept.valid || !(kept.stamp == stamp) || kept.folder != dosdevices) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    kept.folder = dosdevices;
+    kept.stamp = stamp;
+    kept.drives = ListDrives(dosdevices);
+    kept.valid = now.tv_sec > stamp.modified.tv_sec + 1;
+  }
+  if (activeListings != nullptr && kept.valid) activeListings->drivesLookedAt = dosdevices.native();
   return kept.drives;
 }
 
 }  // namespace
+
+fs::path ListedRealPath(const fs::path& full) {
+  if (activeListings == nullptr || !full.is_absolute() || !full.has_filename()) return {};
+  const std::string folder = full.parent_path().native();
+  const std::string name = full.filename().native();
+  const FolderListing* listing = CachedListing(folder);
+  if (!listing->read || !listing->exact.contains(name) || listing->links.contains(name)) return {};
+  auto [real, added] = activeListings->realFolders.try_emplace(folder);
+  if (added) {
+    std::error_code ec;
+    real->second = fs::canonical(folder, ec);
+  }
+  return real->second.empty() ? fs::path() : real->second / name;
+}
 
 FolderListingCache::FolderListingCache()
     : listings_(std::make_unique<Listings>()), outer_(activeListings) {

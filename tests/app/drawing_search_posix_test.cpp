@@ -1,6 +1,6 @@
 // The search on a drawing file: pictures packed in the drawing are found there, and references on
-// hidden layers are listed after the hits, flagged. A read that places only the texts lists the
-// same.
+// hidden layers are listed after the hits, flagged. A read that places only the references lists
+// the same.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,8 @@ TEST(SearchImageReferences, DrawingFilePackedPicturesAndHiddenLayers) {
 }
 
 // Everything the list of references shows for the drawing at `path` (or in `bytes` when given),
-// read with `placing`: the load's fault, the warnings, every hit and every listed reference.
+// read with `placing`: the load's fault, the warnings, every hit (but its index in the container,
+// which holds fewer texts when only the references are placed) and every listed reference.
 std::string Listing(const std::filesystem::path& path, JwwPlacing placing,
                     const std::string* bytes = nullptr) {
   const test::FixedClock clock(testing::Jan31st2024());
@@ -74,8 +75,8 @@ std::string Listing(const std::filesystem::path& path, JwwPlacing placing,
   const ImageSearchResult result = SearchImageReferences(
       preview, [&preview] { CountWithoutPicture(preview); }, preview.JG.ZumenFile, u"");
   for (const TSearchStr& hit : preview.Hits.SearchHits) {
-    text += "hit " + std::to_string(hit.itp) + " " + std::to_string(hit.idx) + " " + bits(hit.x) +
-            " " + bits(hit.y) + " " + ToUtf8(hit.s) + "\n";
+    text += "hit " + std::to_string(hit.itp) + " " + bits(hit.x) + " " + bits(hit.y) + " " +
+            ToUtf8(hit.s) + "\n";
   }
   text += ToUtf8(result.Lines()[0]) + "\n";
   for (const ListedReference& listed : result.references) {
@@ -87,7 +88,7 @@ std::string Listing(const std::filesystem::path& path, JwwPlacing placing,
 }
 
 // Every sample drawing, placed in drive C beside one of the pictures its references name.
-TEST(SearchImageReferences, TextsOnlyReadListsWhatTheFullReadLists) {
+TEST(SearchImageReferences, ReadForTheReferencesListsWhatTheFullReadLists) {
   testing::TestPrefix prefix;
   prefix.Write("drive_c/work/img/pic_abs.bmp");
   int drawings = 0;
@@ -96,25 +97,26 @@ TEST(SearchImageReferences, TextsOnlyReadListsWhatTheFullReadLists) {
     const std::filesystem::path path = prefix.DriveC() / "work" / entry.path().filename();
     std::filesystem::copy_file(entry.path(), path);
     const std::string full = Listing(path, JwwPlacing::kEverything);
-    EXPECT_EQ(Listing(path, JwwPlacing::kTexts), full) << path;
+    EXPECT_EQ(Listing(path, JwwPlacing::kImageReferences), full) << path;
     EXPECT_EQ(full.find("fault"), std::string::npos) << full;
     ++drawings;
   }
   EXPECT_EQ(drawings, 13);
 
-  // What the texts-only read leaves out.
-  TJGdata jg;
+  // What the read for the references leaves out: every entity but the two reference texts.
+  const std::filesystem::path refs = prefix.DriveC() / "work" / "imgtest-refs.jww";
+  TJGdata all, references;
   JwwContents contents;
-  ASSERT_TRUE(
-      LoadDrawing(prefix.DriveC() / "work" / "Test1.jww", jg, contents, {}, JwwPlacing::kTexts)
-          .ok());
-  EXPECT_EQ(jg.EntLineN + jg.EntArcN + jg.EntPntN, 0);
-  EXPECT_EQ(jg.EntTextN, 36);
-  EXPECT_EQ(jg.LayName[0], u"");
+  ASSERT_TRUE(LoadDrawing(refs, all, contents).ok());
+  ASSERT_TRUE(LoadDrawing(refs, references, contents, {}, JwwPlacing::kImageReferences).ok());
+  EXPECT_GT(all.EntN, 2);
+  EXPECT_EQ(references.EntN, 2);
+  EXPECT_EQ(references.EntTextN, 2);
+  EXPECT_EQ(references.LayName[0], u"");
 }
 
 // Damaged drawings fail at the same byte with the same words, or list the same, either way.
-TEST(SearchImageReferences, TextsOnlyReadFailsAsTheFullReadFails) {
+TEST(SearchImageReferences, ReadForTheReferencesFailsAsTheFullReadFails) {
   for (const char* name : {"Test1.jww", "blkdim.jww", "imgtest-packed.jww"}) {
     const std::string drawing = test::ReadFixture(name);
     // Cut anywhere, and a byte of the entities, the block definitions or the pictures spoilt.
@@ -128,7 +130,8 @@ TEST(SearchImageReferences, TextsOnlyReadFailsAsTheFullReadFails) {
     int faults = 0;
     for (const std::string& bytes : damaged) {
       const std::string full = Listing({}, JwwPlacing::kEverything, &bytes);
-      EXPECT_EQ(Listing({}, JwwPlacing::kTexts, &bytes), full) << name << " " << bytes.size();
+      EXPECT_EQ(Listing({}, JwwPlacing::kImageReferences, &bytes), full)
+          << name << " " << bytes.size();
       faults += full.starts_with("fault");
     }
     // Both kinds are among the cases.

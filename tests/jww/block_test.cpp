@@ -184,25 +184,50 @@ TEST(JwwBlocks, NestingCyclesAndDepth) {
   }
 }
 
-// Every level inserting the next one 16 times would ask for 16^6 placements from a few hundred
-// bytes: the expansion stops at its limit and says so.
-TEST(JwwBlocks, RunawayExpansionStops) {
+// Definitions 1 to 6, each inserting the next one 16 times; the last one holds what `last` draws
+// too. One insertion of the first in the entity list.
+std::string Runaway(const std::function<void(DrawingBuilder&)>& last) {
   std::vector<DrawingBuilder::Definition> defs;
   for (std::uint32_t k = 1; k <= 6; ++k) {
-    defs.push_back({k, "F" + std::to_string(k), [k](DrawingBuilder& d) {
+    defs.push_back({k, "F" + std::to_string(k), [k, &last](DrawingBuilder& d) {
                       for (int i = 0; i < 16; ++i)
                         d.Block({}, i, 0, k + 1);
-                      if (k == 6) d.Line({}, 0, 0, 1, 1);
+                      if (k == 6) last(d);
                     }});
   }
   DrawingBuilder d;
   d.Block({}, 0, 0, 1);
-  const Read r = ReadBytes(d.File(d.Definitions(defs)));
+  return d.File(d.Definitions(defs));
+}
+
+// Every level inserting the next one 16 times would ask for 16^6 placements from a few hundred
+// bytes: the expansion stops at its limit and says so.
+TEST(JwwBlocks, RunawayExpansionStops) {
+  const Read r = ReadBytes(Runaway([](DrawingBuilder& d) { d.Line({}, 0, 0, 1, 1); }));
   ASSERT_TRUE(r.ok) << r.error.what;
   ASSERT_EQ(r.contents.warnings.size(), 1u);
   EXPECT_NE(r.contents.warnings[0].find("more than"), std::string::npos);
   EXPECT_GT(r.jg.EntLineN, 0);
   EXPECT_LE(static_cast<std::size_t>(r.jg.EntLineN), std::size_t{1} << 20);
+}
+
+// Read for the image references only, the texts left out still count towards the limit: it
+// stops at the same reference.
+TEST(JwwBlocks, RunawayExpansionStopsAtTheSameReference) {
+  const std::string bytes = Runaway([](DrawingBuilder& d) {
+    for (int i = 0; i < 3; ++i)
+      d.Text({}, 0, 0, 1, 0, 0, 2, "a note");
+    d.Text({}, 0, 0, 1, 0, 0, 2, "^@BMp.bmp");
+  });
+  const Read all = ReadBytes(bytes);
+  const Read references = ReadBytes(bytes, JwwPlacing::kImageReferences);
+  ASSERT_TRUE(all.ok && references.ok);
+  int placed = 0;
+  for (int k = 0; k < all.jg.EntTextN; ++k)
+    placed += all.jg.EntText[k].st == u"^@BMp.bmp";
+  EXPECT_LT(placed, 1 << 20);  // cut short
+  EXPECT_EQ(references.jg.EntTextN, placed);
+  EXPECT_EQ(references.contents.warnings, all.contents.warnings);
 }
 
 // Texts inside blocks are known by their definition, also on hidden layers; names lose the SXF

@@ -72,6 +72,14 @@ TEST(RegularFile, OneBufferForManyFilesAndTheRealPath) {
   ASSERT_TRUE(linked.is_open());
   EXPECT_EQ(linked.RealPath(), fs::canonical(small));
   EXPECT_EQ(linked.ReadAll(3, buffer), "abc");
+  // Bytes read before begin the whole, and count towards its limit.
+  for (const std::uint64_t limit : {3, 2}) {
+    RegularFile again(small);
+    char first = 0;
+    ASSERT_EQ(again.Read(&first, 1), 1);
+    const auto bytes = again.ReadAll(limit, buffer, std::string_view(&first, 1));
+    EXPECT_EQ(bytes, limit == 3 ? std::optional<std::string_view>("abc") : std::nullopt);
+  }
 }
 
 }  // namespace

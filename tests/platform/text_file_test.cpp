@@ -161,6 +161,20 @@ TEST(TextFile, Cp932IsMicrosoftsTable) {
   }
 }
 
+// Whether a text begins with ASCII characters can be seen in its bytes: no byte from 80 on, alone
+// or with the byte after it, decodes to an ASCII character.
+TEST(TextFile, Cp932GivesAsciiOnlyForAsciiBytes) {
+  for (int first = 0x80; first <= 0xFF; ++first) {
+    for (int second = 0; second <= 0xFF; ++second) {
+      const char bytes[] = {static_cast<char>(first), static_cast<char>(second)};
+      std::u16string text;
+      DecodeCp932(std::string_view(bytes, 2), true, text);
+      ASSERT_FALSE(text.empty());
+      EXPECT_GE(text[0], 0x80) << first << " " << second;
+    }
+  }
+}
+
 TEST(TextFile, MalformedMarkedTextFailsWithNoLineHandedOver) {
   for (const std::string& bytes :
        {"\xEF\xBB\xBFok\r\nbad \xC3\r\n"s, "\xEF\xBB\xBFok\r\n\xE7\x94"s, "\xFF\xFEo\0k\0\r"s}) {

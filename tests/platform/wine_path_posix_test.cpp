@@ -85,8 +85,8 @@ TEST_F(WinePathTest, HostPathsAreNamedThroughTheDriveThatHoldsThem) {
 }
 
 // The drives are listed once and kept while dosdevices/ stays as it is: adding or removing a
-// drive link changes the folder, and the next name sees it. The folder's times are set an hour
-// back first, so that the first listing is one that is kept.
+// drive link changes the folder, and the next name sees it, unless a listing cache lives. The
+// folder's times are set an hour back first, so that the first listing is one that is kept.
 TEST_F(WinePathTest, DrivesAreListedAgainWhenDosdevicesChanges) {
   const fs::path file = prefix_.Write("drive_c/jwbat/JWC_TEMP.TXT");
   const fs::path dosdevices = prefix_.Root() / "dosdevices";
@@ -104,6 +104,15 @@ TEST_F(WinePathTest, DrivesAreListedAgainWhenDosdevicesChanges) {
   // A path already resolved by the caller is taken as it is.
   EXPECT_EQ(UnmapHostPath("/nowhere/x.txt", prefix_.Root(), fs::canonical(file)),
             u"C:\\jwbat\\JWC_TEMP.TXT");
+  // While a listing cache lives, dosdevices/ is looked at once.
+  setBack();
+  {
+    const FolderListingCache cache;
+    EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"C:\\jwbat\\JWC_TEMP.TXT");
+    fs::create_directory_symlink("../drive_c/jwbat", dosdevices / "j:");
+    EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"C:\\jwbat\\JWC_TEMP.TXT");
+  }
+  EXPECT_EQ(UnmapHostPath(file, prefix_.Root()), u"J:\\JWC_TEMP.TXT");
 }
 
 // Below a missing folder the names are kept as written. A path of a hundred thousand names maps
@@ -133,6 +142,24 @@ TEST_F(WinePathTest, FolderListingsAreReadOnceWhileACacheLives) {
   EXPECT_EQ(Existing(u"C:\\img\\b.JPG"), Canonical(prefix_.DriveC() / "img" / "B.jpg"));
 }
 
+// A file's real path from a living cache's listings: its folder's links resolved, never the file's
+// own (a link is left to the caller, as is a file the listing does not hold).
+TEST_F(WinePathTest, RealPathsFromTheListings) {
+  const fs::path k = prefix_.DriveC() / "k";
+  prefix_.Write("drive_c/k/a.jpg");
+  fs::create_symlink("a.jpg", k / "link.jpg");
+  fs::create_directory_symlink(k, prefix_.Root() / "klink");
+  EXPECT_EQ(ListedRealPath(k / "a.jpg"), fs::path());  // no cache
+  const FolderListingCache cache;
+  EXPECT_EQ(ListedRealPath(k / "a.jpg"), Canonical(k / "a.jpg"));
+  EXPECT_EQ(ListedRealPath(prefix_.Root() / "klink" / "a.jpg"), Canonical(k / "a.jpg"));
+  // ".." after a link goes up from where the link leads, as the system goes.
+  EXPECT_EQ(ListedRealPath(prefix_.Root() / "klink" / ".." / "k" / "a.jpg"),
+            Canonical(k / "a.jpg"));
+  for (const fs::path& left : {k / "link.jpg", k / "none.jpg", fs::path("drive_c/k/a.jpg")})
+    EXPECT_EQ(ListedRealPath(left), fs::path()) << left;
+}
+
 // What a host path names, links followed, is the same whether the file system is asked or the
 // listings of a living cache answer.
 TEST_F(WinePathTest, HostKindsAreTheSameWithAndWithoutACache) {
@@ -143,10 +170,16 @@ TEST_F(WinePathTest, HostKindsAreTheSameWithAndWithoutACache) {
   fs::create_symlink("gone.jpg", k / "dangling.jpg");
   fs::create_directory_symlink("sub.jpg", k / "folder link");
   const std::pair<fs::path, HostKind> cases[] = {
-      {k / "a.jpg", HostKind::kFile},          {k / "sub.jpg", HostKind::kFolder},
-      {k / "link.jpg", HostKind::kFile},       {k / "dangling.jpg", HostKind::kNone},
-      {k / "folder link", HostKind::kFolder},  {k / "A.jpg", HostKind::kNone},
-      {k / "none" / "a.jpg", HostKind::kNone}, {k, HostKind::kFolder},
+      {k / "a.jpg", HostKind::kFile},
+      {k / "sub.jpg", HostKind::kFolder},
+      {k / "link.jpg", HostKind::kFile},
+      {k / "dangling.jpg", HostKind::kNone},
+      {k / "folder link", HostKind::kFolder},
+      {k / "A.jpg", HostKind::kNone},
+      {k / "none" / "a.jpg", HostKind::kNone},
+      {k, HostKind::kFolder},
+      {k / "a.jpg" / "x.jpg", HostKind::kNone},
+      {k / "dangling.jpg" / "x.jpg", HostKind::kNone},
       {fs::path(), HostKind::kNone},
   };
   for (const bool cached : {false, true}) {

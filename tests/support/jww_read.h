@@ -15,9 +15,9 @@ struct Read {
   bool ok = false;
 };
 
-inline Read ReadBytes(const std::string& bytes) {
+inline Read ReadBytes(const std::string& bytes, JwwPlacing placing = JwwPlacing::kEverything) {
   Read r;
-  r.ok = ReadJww(bytes, r.jg, r.contents, r.error);
+  r.ok = ReadJww(bytes, r.jg, r.contents, r.error, {}, placing);
   return r;
 }
 

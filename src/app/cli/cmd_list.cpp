@@ -334,7 +334,8 @@ bool SearchFile(const std::string& file, const HostContext& context, const JwwPr
                 FileSearch& s) {
   TJGdata& jg = s.preview.JG;
   // No picture is drawn: of a drawing file only the texts are placed.
-  if (!LoadExchangeFile(PathFromArg(file), jg, &s.preview.Drawing, progress, JwwPlacing::kTexts))
+  if (!LoadExchangeFile(PathFromArg(file), jg, &s.preview.Drawing, progress,
+                        JwwPlacing::kImageReferences))
     return false;
   s.drawing = DrawingLabel(jg);
   s.host = LocateHostProgram(MachineHostClues(context.classes.get(), FromUtf8(file), jg.ZumenFile));
