@@ -13,9 +13,8 @@ namespace {
 
 // A layer-group or layer code: the one character after the two-letter word, read as a hex digit.
 int LayerCode(std::u16string_view t0) {
-  std::u16string code = u"$";
-  code.append(CharAt(t0, 2));
-  const int g = ValInt(code);
+  const char16_t code[2] = {u'$', t0.size() > 2 ? t0[2] : u'\0'};
+  const int g = ValInt(std::u16string_view(code, t0.size() > 2 ? 2 : 1));
   return (g >= 0 && g <= 15) ? g : 0;
 }
 

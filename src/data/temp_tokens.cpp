@@ -1,11 +1,13 @@
 #include "data/temp_tokens.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 
-#include "data/text_helpers.h"
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VESK_TOKENS_SSE2 1
+#endif
 
 namespace vesk {
 namespace {
@@ -15,80 +17,127 @@ bool IsBlank(Char c) {
   return c == ' ' || c == '\t';
 }
 
-// Blank, tab, double quote and "=": the characters that end a token while splitting. All four
-// lie below 64, so one bit mask tells them apart from every other character without a branch.
-constexpr std::uint64_t kTokenEnds = (std::uint64_t{1} << ' ') | (std::uint64_t{1} << '\t') |
-                                     (std::uint64_t{1} << '"') | (std::uint64_t{1} << '=');
-
 template <class Char>
-bool EndsToken(Char c) {
-  const auto unit = static_cast<std::make_unsigned_t<Char>>(c);
-  return (unit < 64) & static_cast<bool>((kTokenEnds >> (unit & 63)) & 1);
+bool IsStop(Char c) {
+  return c == '"' || c == '=';
 }
 
-// The first position from `j` that holds a character ending a token, or `n`. A word of eight
-// bytes or four UTF-16 units at a time passes over everything above the double quote except "=",
-// then the few candidates left (control characters, "!") are checked one by one.
+// Bits for the 16 units from `p` on (bit k for p[k]): in `blank` the blanks and tabs, which
+// separate tokens; in `stop` the double quotes and "=", which end the splitting.
 template <class Char>
-std::size_t TokenEnd(std::basic_string_view<Char> line, std::size_t j) {
-  const std::size_t n = line.size();
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::size_t kLanes = sizeof(std::uint64_t) / sizeof(Char);
-    constexpr int kLaneBits = 8 * sizeof(Char);
-    constexpr std::uint64_t kOnes = ~std::uint64_t{0} / ((std::uint64_t{1} << kLaneBits) - 1);
-    constexpr std::uint64_t kHigh = kOnes << (kLaneBits - 1);
-    while (j + kLanes <= n) {
-      std::uint64_t word;
-      std::memcpy(&word, line.data() + j, sizeof word);
-      // The top bit of a lane: the unit is at most 0x22, or it is "=" (a zero after the exclusive
-      // or; lanes above a true zero may show false ones, which the check below passes over).
-      const std::uint64_t at_most_quote = ~((word & ~kHigh) + (kHigh - 0x23 * kOnes)) & ~word;
-      const std::uint64_t equals = word ^ ('=' * kOnes);
-      const std::uint64_t candidates = (at_most_quote | ((equals - kOnes) & ~equals)) & kHigh;
-      if (candidates == 0) {
-        j += kLanes;
-        continue;
-      }
-      j += static_cast<std::size_t>(std::countr_zero(candidates) / kLaneBits);
-      if (EndsToken(line[j])) return j;
-      ++j;
+void Classify16(const Char* p, unsigned& blank, unsigned& stop) {
+#ifdef VESK_TOKENS_SSE2
+  const auto equal = [](__m128i v, Char c) {
+    if constexpr (sizeof(Char) == 1) {
+      return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(c)));
+    } else {
+      return _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(c)));
     }
+  };
+  const auto bits = [&equal](__m128i v, Char a, Char b) {
+    return _mm_or_si128(equal(v, a), equal(v, b));
+  };
+  if constexpr (sizeof(Char) == 1) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    blank = static_cast<unsigned>(_mm_movemask_epi8(bits(v, ' ', '\t')));
+    stop = static_cast<unsigned>(_mm_movemask_epi8(bits(v, '"', '=')));
+  } else {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+    blank = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_packs_epi16(bits(low, ' ', '\t'), bits(high, ' ', '\t'))));
+    stop = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_packs_epi16(bits(low, '"', '='), bits(high, '"', '='))));
   }
-  while (j < n && !EndsToken(line[j]))
-    ++j;
-  return j;
+#else
+  blank = stop = 0;
+  for (int k = 0; k < 16; ++k) {
+    blank |= unsigned{IsBlank(p[k])} << k;
+    stop |= unsigned{IsStop(p[k])} << k;
+  }
+#endif
+}
+
+// Bits for the units of `line` from `base` on, at most 64 (bit k for line[base + k]): blanks and
+// tabs in `blank`, double quotes and "=" in `stop`. Returns how many units the bits cover.
+template <class Char>
+std::size_t Classify64(std::basic_string_view<Char> line, std::size_t base, std::uint64_t& blank,
+                       std::uint64_t& stop) {
+  const std::size_t n = line.size();
+  const std::size_t units = std::min<std::size_t>(64, n - base);
+  blank = stop = 0;
+  std::size_t k = 0;
+  for (; k + 16 <= units; k += 16) {
+    unsigned b, s;
+    Classify16(line.data() + base + k, b, s);
+    blank |= std::uint64_t{b} << k;
+    stop |= std::uint64_t{s} << k;
+  }
+  if (k == units) return units;
+  if (n >= 16) {
+    // The last units of the line, as its last 16 shifted past those already seen.
+    unsigned b, s;
+    const std::size_t seen = base + k - (n - 16);
+    Classify16(line.data() + n - 16, b, s);
+    blank |= std::uint64_t{b >> seen} << k;
+    stop |= std::uint64_t{s >> seen} << k;
+    return units;
+  }
+  for (; k < units; ++k) {
+    blank |= std::uint64_t{IsBlank(line[base + k])} << k;
+    stop |= std::uint64_t{IsStop(line[base + k])} << k;
+  }
+  return units;
 }
 
 // Splits `line` into `tokens`; a token joined across a dropped quote is built in `joined`.
-// Returns the token count.
+// Returns the token count. The line is looked at 64 units at a time, as bit masks: a token starts
+// where a blank is followed by another unit and ends where another unit is followed by a blank,
+// up to the first double quote or "=", which ends the splitting.
 template <class Char>
 int SplitLine(std::basic_string_view<Char> line, std::basic_string<Char>& joined,
               std::array<std::basic_string_view<Char>, TempTokens::kMaxTokens>& tokens) {
   const std::size_t n = line.size();
-  std::size_t j = 0;
+  std::size_t end = n;             // where the splitting ends: a stop, or the end of the line
+  std::size_t open = n;            // the start of a token whose end is not seen yet; n for none
+  std::uint64_t before_blank = 1;  // a blank stands before the line
   int completed = 0;
-  while (j < n && IsBlank(line[j]))
-    ++j;
-  for (;;) {
-    const std::size_t start = j;
-    j = TokenEnd(line, j);
-    if (j == n || line[j] == '=') {
-      // The line ends, or "=" ends the splitting and the rest of the line, quotes included,
-      // stays in this token.
-      tokens[completed] = line.substr(start);
-      break;
+  for (std::size_t base = 0; base < end; base += 64) {
+    std::uint64_t blank, stop;
+    const std::size_t units = Classify64(line, base, blank, stop);
+    std::uint64_t inside = units == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << units) - 1;
+    if (stop != 0) {
+      end = base + std::countr_zero(stop);
+      inside = (std::uint64_t{1} << std::countr_zero(stop)) - 1;
     }
-    if (line[j] == '"') {
-      // The quote is dropped and the rest of the line joins this token.
-      joined.assign(line.substr(start, j - start));
-      joined.append(line.substr(j + 1));
-      tokens[completed] = joined;
-      break;
+    const std::uint64_t after_blank = (blank << 1) | before_blank;
+    std::uint64_t starts = ~blank & after_blank & inside;
+    std::uint64_t ends = blank & ~after_blank & inside;
+    before_blank = blank >> 63;
+    for (;;) {
+      if (open == n) {
+        if (starts == 0) break;
+        open = base + std::countr_zero(starts);
+        starts &= starts - 1;
+      }
+      if (ends == 0) break;
+      tokens[completed] = line.substr(open, base + std::countr_zero(ends) - open);
+      ends &= ends - 1;
+      open = n;
+      if (++completed == TempTokens::kMaxTokens) return TempTokens::kMaxTokens;
     }
-    tokens[completed] = line.substr(start, j - start);
-    if (++completed == TempTokens::kMaxTokens) return TempTokens::kMaxTokens;
-    while (j < n && IsBlank(line[j]))
-      ++j;
+  }
+  // The last token: the one still open, else the one at the end of the splitting.
+  const std::size_t start = open != n ? open : end;
+  if (end == n || line[end] == '=') {
+    // The line ends, or "=" ends the splitting and the rest of the line, quotes included, stays
+    // in this token.
+    tokens[completed] = line.substr(start);
+  } else {
+    // A double quote is dropped and the rest of the line joins this token.
+    joined.assign(line.substr(start, end - start));
+    joined.append(line.substr(end + 1));
+    tokens[completed] = joined;
   }
   return completed + 1;
 }
@@ -119,21 +168,6 @@ std::u16string_view TempTokens::operator[](int i) const {
   for (std::size_t k = 0; k < token.size(); ++k)
     units[k] = static_cast<unsigned char>(token[k]);
   return {units, token.size()};
-}
-
-char16_t TempTokens::Lead() const {
-  if (ascii_) return bytes_[0].empty() ? u'\0' : static_cast<unsigned char>(bytes_[0][0]);
-  return tokens_[0].empty() ? u'\0' : tokens_[0][0];
-}
-
-double TempTokens::Real(int i) const {
-  if (!InRange(i)) return 0;
-  return ascii_ ? ValReal(bytes_[i]) : ValReal(tokens_[i]);
-}
-
-int TempTokens::Int(int i) const {
-  if (!InRange(i)) return 0;
-  return ascii_ ? ValInt(bytes_[i]) : ValInt(tokens_[i]);
 }
 
 }  // namespace vesk

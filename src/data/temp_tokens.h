@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/text_helpers.h"
+
 namespace vesk {
 
 class TempTokens {
@@ -28,10 +30,20 @@ class TempTokens {
   // Token i as text; empty when i is not below count(). The view is valid until the next split.
   std::u16string_view operator[](int i) const;
   // The first unit of t0, 0 when t0 is empty: enough to pick the rules that may take the line.
-  char16_t Lead() const;
-  // Token i read by ValReal and ValInt; 0 when i is not below count().
-  double Real(int i) const;
-  int Int(int i) const;
+  char16_t Lead() const {
+    if (ascii_) return bytes_[0].empty() ? u'\0' : static_cast<unsigned char>(bytes_[0][0]);
+    return tokens_[0].empty() ? u'\0' : tokens_[0][0];
+  }
+  // Token i read by ValReal and ValInt; 0 when i is not below count(). Inline: every number of
+  // a file is read through here.
+  double Real(int i) const {
+    if (!InRange(i)) return 0;
+    return ascii_ ? ValReal(bytes_[i]) : ValReal(tokens_[i]);
+  }
+  int Int(int i) const {
+    if (!InRange(i)) return 0;
+    return ascii_ ? ValInt(bytes_[i]) : ValInt(tokens_[i]);
+  }
 
  private:
   bool InRange(int i) const { return i >= 0 && i < count_; }

@@ -58,18 +58,51 @@ int LeadingDigits(std::uint64_t word, std::uint64_t& value) {
   // The top bit of each byte of `other` that is not zero.
   const std::uint64_t tops = (other | ((other & 0x7F * kOnes) + 0x7F * kOnes)) & 0x80 * kOnes;
   const int count = tops == 0 ? 8 : std::countr_zero(tops) / 8;
-  if (count == 0) {
-    value = 0;
-    return 0;
-  }
-  // The digits' values, moved to the top of the word so that zeros lead them.
-  word = (word - 0x30 * kOnes) << (64 - 8 * count);
+  // The digits' values, moved to the top of the word so that zeros lead them; none when count is
+  // 0 (the shift by 64 is avoided).
+  word = count == 0 ? 0 : (word - 0x30 * kOnes) << (64 - 8 * count);
   word = word * 10 + (word >> 8);  // pairs of digits in every other byte
   constexpr std::uint64_t kPairs = 0x000000FF000000FF;
   value = (((word & kPairs) * (100 + (1000000ULL << 32))) +
            (((word >> 16) & kPairs) * (1 + (10000ULL << 32)))) >>
           32;
   return count;
+}
+
+// Reads the digits from `p` on into `mantissa`, ten times over for each, and returns where they
+// end; the mantissa wraps around beyond 19 digits, which the caller tells by their count. Bytes
+// are taken eight at a time, the last few of a text of at least eight as its last eight. Always
+// inlined: called twice for every number read, it is where reading spends most of its time.
+template <class Char>
+[[gnu::always_inline]] inline const Char* TakeDigits(const Char* p, const Char* begin,
+                                                     const Char* end, std::uint64_t& mantissa) {
+  if constexpr (sizeof(Char) == 1 && std::endian::native == std::endian::little) {
+    static constexpr std::uint64_t kScales[] = {1,      10,      100,      1000,     10000,
+                                                100000, 1000000, 10000000, 100000000};
+    while (p < end) {
+      std::uint64_t word;
+      if (end - p >= 8) {
+        std::memcpy(&word, p, sizeof word);
+      } else if (end - begin >= 8) {
+        // Shifted so that zeros, which are no digits, follow the bytes that are left.
+        std::memcpy(&word, end - 8, sizeof word);
+        word >>= 8 * (8 - (end - p));
+      } else {
+        break;
+      }
+      std::uint64_t value = 0;
+      const int count = LeadingDigits(word, value);
+      mantissa = mantissa * kScales[count] + value;
+      p += count;
+      if (count < 8) return p;
+    }
+  }
+  for (; p < end; ++p) {
+    const unsigned d = *p - u'0';
+    if (d > 9) break;
+    mantissa = mantissa * 10 + d;
+  }
+  return p;
 }
 
 std::u16string Widen(std::string_view ascii) {
@@ -146,112 +179,59 @@ int IntOf(std::basic_string_view<Char> text) {
 
 template <class Char>
 double RealOf(std::basic_string_view<Char> text) {
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n && text[i] == u' ')
-    ++i;
-  bool negative = false;
-  if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  const std::size_t unsigned_start = i;
-
-  // Up to 19 significant digits as an integer and a power of ten; `inexact` notes a non-zero
-  // digit beyond them. Zeros before the first non-zero digit are not significant.
-  const Char* p = text.data() + i;
-  const Char* const end = text.data() + n;
-  std::uint64_t mantissa = 0;
-  int digits = 0;
-  int exp10 = 0;
-  bool inexact = false;
-  // Reads digits into the mantissa until 19 are taken; returns how many it took. Bytes are
-  // looked at eight at a time while eight follow.
-  const auto take_digits = [&p, &text, end, &mantissa, &digits] {
-    const Char* const first = p;
-    const Char* const last = p + std::min<std::ptrdiff_t>(19 - digits, end - p);
-    if constexpr (sizeof(Char) == 1 && std::endian::native == std::endian::little) {
-      static constexpr std::uint64_t kScales[] = {1,      10,      100,      1000,     10000,
-                                                  100000, 1000000, 10000000, 100000000};
-      while (p < last) {
-        // The next eight bytes; fewer at the end of a text of at least eight, read as the last
-        // eight and shifted so that zeros, which are no digits, follow them.
-        std::uint64_t word;
-        if (end - p >= 8) {
-          std::memcpy(&word, p, sizeof word);
-        } else if (end - text.data() >= 8) {
-          std::memcpy(&word, end - 8, sizeof word);
-          word >>= 8 * (8 - (end - p));
-        } else {
-          break;
-        }
-        std::uint64_t value = 0;
-        const int count = LeadingDigits(word, value);
-        if (count > last - p) break;  // the digits up to the nineteenth are taken one by one
-        mantissa = mantissa * kScales[count] + value;
-        p += count;
-        if (count < 8) break;
-      }
-    }
-    for (; p < last; ++p) {
-      const unsigned d = *p - u'0';
-      if (d > 9) break;
-      mantissa = mantissa * 10 + d;
-    }
-    const int taken = static_cast<int>(p - first);
-    digits += taken;
-    return taken;
-  };
-  const Char* const integer_start = p;
-  while (p < end && *p == u'0')
+  const Char* p = text.data();
+  const Char* const end = p + text.size();
+  while (p < end && *p == u' ')
     ++p;
-  take_digits();
-  for (; p < end; ++p) {
-    const unsigned d = *p - u'0';
-    if (d > 9) break;
-    ++exp10;
-    inexact |= d != 0;
-  }
-  bool any_digit = p > integer_start;
+  const bool negative = p < end && *p == u'-';
+  p += negative || (p < end && *p == u'+');
+  const Char* const number = p;
+
+  // All digits as one integer and a power of ten.
+  std::uint64_t mantissa = 0;
+  p = TakeDigits(p, text.data(), end, mantissa);
+  std::ptrdiff_t digits = p - number;
+  std::ptrdiff_t exp10 = 0;
   if (p < end && *p == u'.') {
-    const Char* const fraction_start = ++p;
-    if (mantissa == 0) {
-      for (; p < end && *p == u'0'; ++p)
-        --exp10;
-    }
-    exp10 -= take_digits();
-    for (; p < end; ++p) {
-      const unsigned d = *p - u'0';
-      if (d > 9) break;
-      inexact |= d != 0;
-    }
-    any_digit = any_digit || p > fraction_start;
+    const Char* const fraction = ++p;
+    p = TakeDigits(p, text.data(), end, mantissa);
+    exp10 = fraction - p;
+    digits += p - fraction;
   }
-  i = static_cast<std::size_t>(p - text.data());
-  if (!any_digit) return 0;
-  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-    ++i;
+  if (digits == 0) return 0;
+  if (p < end && (*p == u'e' || *p == u'E')) {
+    ++p;
     bool exponent_negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) exponent_negative = text[i++] == u'-';
-    if (i >= n || !IsDigit(text[i])) return 0;
+    if (p < end && (*p == u'+' || *p == u'-')) exponent_negative = *p++ == u'-';
+    if (p == end || !IsDigit(*p)) return 0;
     int exponent = 0;
-    for (; i < n && IsDigit(text[i]); ++i) {
-      if (exponent < 100000) exponent = exponent * 10 + (text[i] - u'0');
+    for (; p < end && IsDigit(*p); ++p) {
+      if (exponent < 100000) exponent = exponent * 10 + (*p - u'0');
     }
     exp10 += exponent_negative ? -exponent : exponent;
   }
-  if (i != n) return 0;
+  if (p != end) return 0;
 
-  // Exact fast path: the mantissa and the power of ten are both exact doubles, so one
-  // correctly rounded multiplication or division gives the correctly rounded value.
+  // Exact fast path: with at most 19 significant digits (zeros before the first other digit do
+  // not count) the mantissa holds them all; when it and the power of ten are both exact doubles,
+  // one correctly rounded multiplication or division gives the correctly rounded value.
+  if (digits > 19) {
+    for (const Char* q = number; q < end && (*q == u'0' || *q == u'.'); ++q)
+      digits -= *q == u'0';
+  }
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (!inexact && mantissa <= (std::uint64_t{1} << 53) && exp10 >= -22 && exp10 <= 22) {
+  if (digits <= 19 && mantissa <= (std::uint64_t{1} << 53) && exp10 >= -22 && exp10 <= 22) {
     double value = static_cast<double>(mantissa);
     value = exp10 < 0 ? value / kPowers[-exp10] : value * kPowers[exp10];
-    return negative ? -value : value;
+    // The sign set without a branch, which the signs of a file's numbers would mislead.
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) | std::uint64_t{negative}
+                                                                           << 63);
   }
 
   // Other valid numbers, which also tells a value too large for a double.
-  return ValidRealText<Char>(negative, text.substr(unsigned_start));
+  return ValidRealText<Char>(negative, std::basic_string_view<Char>(number, end - number));
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VESK_TEXT_SSE2 1
+#endif
 
 #include "platform/cp932.h"
 #include "platform/regular_file.h"
@@ -225,8 +231,10 @@ class ByteLineSplitter {
 
  private:
   // The first position from `j` that holds a CR or LF, or `n`; `high` gathers the bits of the
-  // bytes before it. Eight bytes at a time pass over everything at or above 0x0E; eight that hold
-  // a smaller byte (a tab, a line end) are looked at one by one.
+  // bytes before it (with SSE2, only whether one of them has its top bit set). Sixteen bytes at a
+  // time are compared with both line ends where SSE2 is there; else, and for the last few bytes,
+  // eight bytes at a time pass over everything at or above 0x0E, and eight that hold a smaller
+  // byte (a tab, a line end) are looked at one by one.
   static std::size_t LineEnd(const char* data, std::size_t j, std::size_t n, std::uint64_t& high) {
     const auto look = [data, &high](std::size_t from, std::size_t to) {
       for (std::size_t k = from; k < to; ++k) {
@@ -236,6 +244,17 @@ class ByteLineSplitter {
       }
       return to;
     };
+#ifdef VESK_TEXT_SSE2
+    for (; j + 16 <= n; j += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + j));
+      const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))));
+      const unsigned tops = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+      const unsigned before = ends == 0 ? 0xFFFF : (1u << std::countr_zero(ends)) - 1;
+      if ((tops & before) != 0) high |= 0x80;
+      if (ends != 0) return j + std::countr_zero(ends);
+    }
+#endif
     for (; j + 8 <= n; j += 8) {
       std::uint64_t word;
       std::memcpy(&word, data + j, sizeof word);

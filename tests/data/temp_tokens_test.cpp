@@ -64,6 +64,18 @@ TEST(TempTokens, SplittingRules) {
     EXPECT_EQ(Tokens(c.line), c.tokens) << ToUtf8(c.line);
 }
 
+// Lines are looked at in pieces of 16 and 64 units: a token, a blank or a quote at every place
+// around the edges of those pieces.
+TEST(TempTokens, TokensAcrossPieceEdges) {
+  for (std::size_t length = 1; length <= 80; ++length) {
+    const std::u16string first(length, u'x');
+    EXPECT_EQ(Tokens(first + u" y  \"q r"), (std::vector<std::u16string>{first, u"y", u"q r"}));
+    EXPECT_EQ(Tokens(u" " + first + u"\"q"), (std::vector<std::u16string>{first + u"q"}));
+    EXPECT_EQ(Tokens(std::u16string(length, u' ') + u"z="), (std::vector<std::u16string>{u"z="}));
+    EXPECT_EQ(Tokens(first + u"\t"), (std::vector<std::u16string>{first, u""}));
+  }
+}
+
 TEST(TempTokens, AtMost400TokensRestIgnored) {
   std::u16string line = u"hrgb";
   for (int k = 1; k <= 450; ++k)

@@ -102,6 +102,10 @@ TEST(TextFile, LineEnds) {
       // Long lines with tabs, ASCII beside CP932, a CR as the last byte.
       {"lg0\tly1 2 3 4 5 6 7 8\r\n\x89\xE6\x91\x9C 12345678\n12345678\tabcdefgh\r",
        {u"lg0\tly1 2 3 4 5 6 7 8", u"画像 12345678", u"12345678\tabcdefgh"}},
+      // Lines looked at 16 bytes at a time: CP932 just after an ASCII line's end in the same 16,
+      // and deep inside a long line.
+      {"abc\r\n\x89\xE6 abcdefghijklmnopqrstuvwxyz\r\n0123456789abcdefghij\x91\x9Cxyz\n",
+       {u"abc", u"画 abcdefghijklmnopqrstuvwxyz", u"0123456789abcdefghij像xyz"}},
   };
   for (const auto& c : cases) {
     const Decoded d = Decode(c.bytes);
