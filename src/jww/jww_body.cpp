@@ -189,7 +189,24 @@ class BodyReader {
     return false;
   }
 
-  void ReadBase(JwwBase& b) { ReadBase(c_, b, c_.offset()); }
+  // Fields of at most `largest` bytes read by `read(in)`. Most are far from the end of the file and
+  // are read without a check per field; where they may not fit they are read field by field, so
+  // that a failure names its field.
+  template <class Read>
+  void ReadFields(std::size_t largest, const Read& read) {
+    if (const char* bytes = c_.Ahead(largest)) {
+      KnownBytes in(bytes);
+      read(in);
+      c_.Advance(in.used());
+    } else {
+      read(c_);
+    }
+  }
+
+  void ReadBase(JwwBase& b) {
+    const std::size_t at = c_.offset();
+    ReadFields(kBaseSize, [&](auto& in) { ReadBase(in, b, at); });
+  }
   // The base record starting at `at`, from the cursor or from bytes known to be there.
   template <class In>
   void ReadBase(In& in, JwwBase& b, std::size_t at) {
@@ -208,9 +225,11 @@ class BodyReader {
 
   // False for a text that the placing leaves out: read past, its strings undecoded.
   bool ReadTextData(JwwTextData& t) {
-    t.sx = c_.F64(), t.sy = c_.F64(), t.ex = c_.F64(), t.ey = c_.F64();
-    t.kind = c_.U32();
-    t.w = c_.F64(), t.h = c_.F64(), t.d = c_.F64(), t.angle = c_.F64();
+    ReadFields(8 * 8 + 4, [&t](auto& in) {
+      t.sx = in.F64(), t.sy = in.F64(), t.ex = in.F64(), t.ey = in.F64();
+      t.kind = in.U32();
+      t.w = in.F64(), t.h = in.F64(), t.d = in.F64(), t.angle = in.F64();
+    });
     if (header_.placing == JwwPlacing::kEverything) {
       t.font = c_.CString();
       t.text = c_.CString();
@@ -273,16 +292,8 @@ class BodyReader {
       ReadBase(s.base);
       return kind == JwwClass::kText ? ReadText(s, def) : ReadDimension(def);
     }
-    // Most records are far from the end of the file and are read without a check per field;
-    // one that may not fit is read field by field, so that a failure names its field.
     const std::size_t at = c_.offset();
-    if (const char* bytes = c_.Ahead(LargestRecord(kind))) {
-      KnownBytes in(bytes);
-      ReadFixedShape(in, s, at);
-      c_.Advance(in.used());
-    } else {
-      ReadFixedShape(c_, s, at);
-    }
+    ReadFields(LargestRecord(kind), [&](auto& in) { ReadFixedShape(in, s, at); });
     // A shape of the entity list that the placing reads past goes no further.
     if (def == nullptr && placer_.Skips(s)) return;
     Keep(s, nullptr, def);
