@@ -142,6 +142,13 @@ TImageResolution ResolveImageRef(const TSearchStr& hit, std::u16string_view draw
       return r;
     }
     r.testedPath = pack.dir + entry;
+    if (pack.unusable == MissingReason::kHostUnknown) {
+      // Without the host program there is no auto-save folder, and what stands in its place is
+      // no path: nothing is tested, so the result does not depend on the current folder.
+      r.mark = u"×";
+      r.reason = pack.unusable;
+      return r;
+    }
   } else if (drawingLabel == kNewDrawingLabel) {
     r.kind = RefKind::kRelativeUnsaved;
     r.mark = u"？";

@@ -13,8 +13,8 @@ namespace {
 
 TEST(ResolveImageRef, PicturesPackedInTheDrawingAreFound) {
   testing::TestPrefix prefix;
-  // No host program: the packing folder is unusable.
-  TPackingFolder pack = PackingFolder(u"", u"", false, u"");
+  // No host program: the packing folder is unusable, and a note stands for the auto-save folder.
+  TPackingFolder pack = PackingFolder(u"", u"（不明）", false, u"");
   pack.inDrawing = {u"C__work_img_a_bmp.bmp.gz", u"plain_bmp.bmp"};
   const struct {
     const char16_t* text;
@@ -35,6 +35,8 @@ TEST(ResolveImageRef, PicturesPackedInTheDrawingAreFound) {
     EXPECT_EQ(r.mark, c.mark) << std::string(c.text, c.text + 20);
     EXPECT_EQ(r.reason, c.reason);
     EXPECT_EQ(r.Found(), c.mark == std::u16string(u"○"));
+    // Without a host program no packing folder is tested, wherever the program runs.
+    if (c.reason == MissingReason::kHostUnknown) EXPECT_EQ(r.hostPath, u"");
   }
   EXPECT_EQ(ReasonName(MissingReason::kPackedInDrawing), "packed_in_drawing");
 }
