@@ -36,7 +36,9 @@ TEST(ResolveImageRef, PicturesPackedInTheDrawingAreFound) {
     EXPECT_EQ(r.reason, c.reason);
     EXPECT_EQ(r.Found(), c.mark == std::u16string(u"○"));
     // Without a host program no packing folder is tested, wherever the program runs.
-    if (c.reason == MissingReason::kHostUnknown) EXPECT_EQ(r.hostPath, u"");
+    if (c.reason == MissingReason::kHostUnknown) {
+      EXPECT_EQ(r.hostPath, u"");
+    }
   }
   EXPECT_EQ(ReasonName(MissingReason::kPackedInDrawing), "packed_in_drawing");
 }
