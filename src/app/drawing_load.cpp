@@ -42,7 +42,8 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
   if (!fs::exists(status)) return Failed(LoadProblem::kNoSuchFile, false);
   if (!fs::is_regular_file(status)) return Failed(LoadProblem::kNotAFile, false);
   JwwReadError jwwError;
-  switch (ReadJwwFile(path, jg, drawing, jwwError, progress, placing)) {
+  std::string_view text;
+  switch (ReadJwwFile(path, jg, drawing, jwwError, progress, placing, &text)) {
     case JwwFileRead::kRead:
       return Read(true);
     case JwwFileRead::kUnreadable:
@@ -53,8 +54,9 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
     case JwwFileRead::kNotDrawing:
       break;
   }
-  // A file that cannot be opened reads as no text: tell the two apart for the message.
-  if (jg.ReadTempFile(path)) return {};
+  // Text already read whole is not read again. A file that cannot be opened reads as no text:
+  // tell the two apart for the message.
+  if (text.empty() ? jg.ReadTempFile(path) : jg.ReadTempBytes(text)) return {};
   return Failed(RegularFile(path).is_open() ? LoadProblem::kNotText : LoadProblem::kUnreadable,
                 false);
 }

@@ -110,12 +110,9 @@ class ByteCursor {
   void SkipStringFields(std::size_t count, std::size_t size, std::string_view what) {
     for (std::size_t k = 0; k < count && ok(); ++k) {
       // A string with a one-byte length and its field, all there, in one step.
-      if (pos_ < bytes_.size()) {
-        const std::size_t n = Byte(pos_);
-        if (n != 0xFF && n + size < left()) {
-          pos_ += 1 + n + size;
-          continue;
-        }
+      if (const std::size_t n = ShortString(size); n != kNoShortString) {
+        pos_ += 1 + n + size;
+        continue;
       }
       SkipCString();
       Skip(size, what);
@@ -128,15 +125,20 @@ class ByteCursor {
   // The bytes of an MFC string, and whether they are UTF-16 units; empty after a failure.
   std::string_view CStringBytes(bool& utf16) {
     // Nearly every string has a one-byte length and fits.
-    if (ok() && pos_ < bytes_.size()) {
-      const std::size_t n = Byte(pos_);
-      if (n != 0xFF && n < left()) {
-        utf16 = false;
-        pos_ += 1 + n;
-        return bytes_.substr(pos_ - n, n);
-      }
+    if (const std::size_t n = ShortString(0); n != kNoShortString) {
+      utf16 = false;
+      pos_ += 1 + n;
+      return bytes_.substr(pos_ - n, n);
     }
     return LongCStringBytes(utf16);
+  }
+  static constexpr std::size_t kNoShortString = std::size_t(-1);
+  // The length of the string at the cursor when it has a one-byte length and it and `after` more
+  // bytes are all there, nothing having failed; else kNoShortString.
+  std::size_t ShortString(std::size_t after) const {
+    if (!ok() || pos_ >= bytes_.size()) return kNoShortString;
+    const std::size_t n = Byte(pos_);
+    return n != 0xFF && n + after < left() ? n : kNoShortString;
   }
   // The same for any string, its length read field by field, so that a failure names the field.
   std::string_view LongCStringBytes(bool& utf16);

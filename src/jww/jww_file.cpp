@@ -66,7 +66,8 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
 }
 
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
-                        JwwReadError& error, const JwwProgress& progress, JwwPlacing placing) {
+                        JwwReadError& error, const JwwProgress& progress, JwwPlacing placing,
+                        std::string_view* otherBytes) {
   // One buffer per thread serves every drawing it reads: a folder of drawings is read without
   // allocating and clearing memory for each.
   thread_local ReadBuffer buffer;
@@ -83,7 +84,7 @@ JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwConte
   }
   const std::optional<std::string_view> bytes = file.ReadAll(kDrawingFileLimit, buffer, start);
   if (bytes && !HasJwwSignature(*bytes)) {
-    buffer.ShrinkTo(0);
+    if (otherBytes) *otherBytes = *bytes;
     return NotDrawing(error);
   }
   const bool read = bytes && ReadJww(*bytes, jg, contents, error, progress, placing);

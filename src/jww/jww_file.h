@@ -98,10 +98,13 @@ enum class JwwFileRead {
 
 // Reads the drawing file at `path`, opened once and its bytes read once; the container's ZumenFile
 // is its full Windows name (on other systems through the Wine prefix's drives), or its full host
-// path when no drive holds it.
+// path when no drive holds it. For kNotDrawing, `otherBytes` (when given) receives the file's
+// bytes if they were read whole, else stays empty; they are valid until this thread reads the
+// next file here, so that another reader need not read them again.
 JwwFileRead ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
                         JwwReadError& error, const JwwProgress& progress = {},
-                        JwwPlacing placing = JwwPlacing::kEverything);
+                        JwwPlacing placing = JwwPlacing::kEverything,
+                        std::string_view* otherBytes = nullptr);
 // The same with the failure as a message that names the file and, for a malformed drawing, the
 // byte offset.
 bool ReadJwwFile(const std::filesystem::path& path, TJGdata& jg, JwwContents& contents,
