@@ -1,5 +1,7 @@
 #include "app/drawing_load.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/regular_file.h"
@@ -22,6 +24,26 @@ DrawingLoad Failed(LoadProblem problem, bool drawingFile) {
   load.problem = problem;
   load.drawingFile = drawingFile;
   return load;
+}
+
+// A file that is not a drawing is read as an exchange file only when it can be one: the host
+// never writes an empty one, and text holds no NUL byte unless it is UTF-16 (marked by its
+// byte-order mark). So a damaged drawing, or a picture named by mistake, is never taken for an
+// empty selection. `head` is the file's first bytes, or all of them.
+LoadProblem NotExchangeText(std::string_view head) {
+  if (head.empty()) return LoadProblem::kEmpty;
+  if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) return LoadProblem::kNone;
+  return head.find('\0') == std::string_view::npos ? LoadProblem::kNone : LoadProblem::kBinary;
+}
+
+// The first bytes of a file; none when it cannot be opened or read.
+std::optional<std::string> FileHead(const fs::path& path) {
+  RegularFile file(path);
+  std::string head(std::size_t{1} << 16, '\0');
+  const std::ptrdiff_t n = file.is_open() ? file.Read(head.data(), head.size()) : -1;
+  if (n < 0) return std::nullopt;
+  head.resize(static_cast<std::size_t>(n));
+  return head;
 }
 
 DrawingLoad Broken(const JwwReadError& error) {
@@ -51,14 +73,19 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
     case JwwFileRead::kMalformed:
       return Broken(jwwError);
     case JwwFileRead::kNotOpened:
+      return Failed(LoadProblem::kUnreadable, false);
     case JwwFileRead::kNotDrawing:
       break;
   }
-  // Text already read whole is not read again. A file that cannot be opened reads as no text:
-  // tell the two apart for the message.
+  // Text already read whole is not read again; an empty file, or one too large to have been read
+  // whole while looking for a drawing, is judged by its first bytes.
+  std::optional<std::string> head;
+  if (text.empty() && !(head = FileHead(path))) return Failed(LoadProblem::kUnreadable, false);
+  if (const LoadProblem problem = NotExchangeText(head ? *head : text);
+      problem != LoadProblem::kNone)
+    return Failed(problem, false);
   if (text.empty() ? jg.ReadTempFile(path) : jg.ReadTempBytes(text)) return {};
-  return Failed(RegularFile(path).is_open() ? LoadProblem::kNotText : LoadProblem::kUnreadable,
-                false);
+  return Failed(LoadProblem::kNotText, false);
 }
 
 DrawingLoad LoadDrawingBytes(std::string_view bytes, TJGdata& jg, JwwContents& drawing,
@@ -68,6 +95,8 @@ DrawingLoad LoadDrawingBytes(std::string_view bytes, TJGdata& jg, JwwContents& d
     if (!ReadJww(bytes, jg, drawing, error, progress, placing)) return Broken(error);
     return Read(true);
   }
+  if (const LoadProblem problem = NotExchangeText(bytes); problem != LoadProblem::kNone)
+    return Failed(problem, false);
   if (!jg.ReadTempBytes(bytes)) return Failed(LoadProblem::kNotText, false);
   return {};
 }
@@ -89,6 +118,12 @@ std::string LoadProblemText(const DrawingLoad& load, std::string_view name) {
       break;
     case LoadProblem::kNotText:
       text += ": cannot be read (not valid text in its encoding)";
+      break;
+    case LoadProblem::kEmpty:
+      text += ": empty (neither a drawing nor an exchange file)";
+      break;
+    case LoadProblem::kBinary:
+      text += ": neither a drawing (no \"JwwData.\" signature) nor text (it holds NUL bytes)";
       break;
     case LoadProblem::kBrokenDrawing:
       text += ": byte " + std::to_string(load.offset) + ": " + load.what;
@@ -114,6 +149,13 @@ std::u16string LoadProblemMessage(const DrawingLoad& load, std::u16string_view n
       break;
     case LoadProblem::kNotText:
       reason = u"テキストとして読めません（文字コードが正しくありません）。";
+      break;
+    case LoadProblem::kEmpty:
+      reason = u"ファイルが空です（図面でも外部変形のファイルでもありません）。";
+      break;
+    case LoadProblem::kBinary:
+      reason =
+          u"図面でもテキストでもありません（先頭が \"JwwData.\" でなく、NUL バイトを含みます）。";
       break;
     case LoadProblem::kBrokenDrawing:
       reason = u"図面ファイルが " + FromUtf8(std::to_string(load.offset)) +

@@ -20,6 +20,8 @@ enum class LoadProblem {
   kNotAFile,       // a folder, a device, a FIFO...
   kUnreadable,     // no access, or too large
   kNotText,        // an exchange file that is not valid text in its encoding
+  kEmpty,          // no bytes at all: neither a drawing nor an exchange file
+  kBinary,         // no drawing signature, and bytes no text holds (a drawing wiped with zeros)
   kBrokenDrawing,  // a drawing file the reader cannot follow to its end
 };
 

@@ -6,14 +6,6 @@
 
 namespace vesk {
 
-double RotateX(double x, double y, double cx, double cy, double a) {
-  return cx + std::cos(a) * (x - cx) - std::sin(a) * (y - cy);
-}
-
-double RotateY(double x, double y, double cx, double cy, double a) {
-  return cy + std::sin(a) * (x - cx) + std::cos(a) * (y - cy);
-}
-
 double GetAngle(double dx, double dy) {
   if (std::abs(dx) < 1e-14 && std::abs(dy) < 1e-14) return 0.0;
   const double a = std::atan2(dy, dx);

@@ -1,6 +1,8 @@
 // Plane geometry helpers shared by the primitives, the drawers and the picker.
 #pragma once
 
+#include <cmath>
+
 namespace vesk {
 
 // Pi to full double precision, for degree conversions.
@@ -12,9 +14,14 @@ struct TGraph_Point {
   double y = 0.0;
 };
 
-// Rotation of (x, y) about (cx, cy) by a radians, counter-clockwise.
-double RotateX(double x, double y, double cx, double cy, double a);
-double RotateY(double x, double y, double cx, double cy, double a);
+// Rotation of (x, y) about (cx, cy) by a radians, counter-clockwise. Inline,
+// so that a caller asking for both coordinates computes the sine and cosine once.
+inline double RotateX(double x, double y, double cx, double cy, double a) {
+  return cx + std::cos(a) * (x - cx) - std::sin(a) * (y - cy);
+}
+inline double RotateY(double x, double y, double cx, double cy, double a) {
+  return cy + std::sin(a) * (x - cx) + std::cos(a) * (y - cy);
+}
 // Direction of (dx, dy) in radians, 0 <= result < 6.28318530717958; a null
 // vector and directions within 1e-10 of 0 give 0.
 double GetAngle(double dx, double dy);

@@ -1,6 +1,7 @@
 #include "render/draw_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -23,7 +24,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr TWorldBox kEverywhere{-kInf, -kInf, kInf, kInf};
 
 // Grows b to hold (x, y); a value that is not finite makes it meet everything.
-void Add(TWorldBox& b, double x, double y) {
+[[gnu::always_inline]] inline void Add(TWorldBox& b, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) {
     b = kEverywhere;
     return;
@@ -34,11 +35,11 @@ void Add(TWorldBox& b, double x, double y) {
   b.y2 = std::max(b.y2, y);
 }
 
-TWorldBox Empty() {
+[[gnu::always_inline]] inline TWorldBox Empty() {
   return {kInf, kInf, -kInf, -kInf};
 }
 
-TWorldBox Around(double x, double y, double r) {
+[[gnu::always_inline]] inline TWorldBox Around(double x, double y, double r) {
   TWorldBox b = Empty();
   Add(b, x - r, y - r);
   Add(b, x + r, y + r);
@@ -48,7 +49,7 @@ TWorldBox Around(double x, double y, double r) {
 
 // Every point of an ellipse with semi-axes r and r * he, however tilted,
 // lies within the larger of them from its centre.
-double EllipseReach(double r, double he) {
+[[gnu::always_inline]] inline double EllipseReach(double r, double he) {
   return std::max(std::abs(r), std::abs(r * he));
 }
 
@@ -86,7 +87,7 @@ TWorldBox TextBox(const TJGdata& jg, const TJwwEntText& e) {
   return b;
 }
 
-TWorldBox LineBox(const TJGdata& jg, const TJwwEntLine& e) {
+[[gnu::always_inline]] inline TWorldBox LineBox(const TJGdata& jg, const TJwwEntLine& e) {
   const double f = GroupScale(jg, e.att.LGrp);
   TWorldBox b = Empty();
   Add(b, e.x1 / f, e.y1 / f);
@@ -95,7 +96,8 @@ TWorldBox LineBox(const TJGdata& jg, const TJwwEntLine& e) {
 }
 
 template <class T>
-TWorldBox CornerBox(const TJGdata& jg, const T& e, std::initializer_list<double> xy) {
+[[gnu::always_inline]] inline TWorldBox CornerBox(const TJGdata& jg, const T& e,
+                                                  std::initializer_list<double> xy) {
   const double f = GroupScale(jg, e.att.LGrp);
   TWorldBox b = Empty();
   for (auto it = xy.begin(); it != xy.end(); it += 2)
@@ -105,8 +107,9 @@ TWorldBox CornerBox(const TJGdata& jg, const T& e, std::initializer_list<double>
 
 // A point or mark symbol: at most 7.6 times its size from its position
 // (the arrowheads), or a circle of the colour's width or point radius.
-TWorldBox SymbolBox(const TJGdata& jg, const TgraAttribute& att, const TJwwEntAttr& a, double x,
-                    double y, double size, bool mark) {
+[[gnu::always_inline]] inline TWorldBox SymbolBox(const TJGdata& jg, const TgraAttribute& att,
+                                                  const TJwwEntAttr& a, double x, double y,
+                                                  double size, bool mark) {
   const double f = GroupScale(jg, a.LGrp);
   const double s = size <= 1e-10 ? 1.0 : size;
   double r = std::abs(att.EntityWidth(a.Col, a.Wid) / 2.0 + att.GetAttrColten(a.Col));
@@ -116,31 +119,43 @@ TWorldBox SymbolBox(const TJGdata& jg, const TgraAttribute& att, const TJwwEntAt
 
 // Indexes the records of list; the one at `always`, if any, meets every view.
 template <class T, class BoxOf>
-void BuildList(TListIndex& index, const EntArray<T>& list, int count, BoxOf boxOf,
-               int always = -1) {
+void BuildList(TListIndex& index, TListIndex::Scratch& scratch, const EntArray<T>& list, int count,
+               BoxOf boxOf, int always) {
   // The records are read once, in order, and the hardware does not fetch
   // them ahead well enough across the list's blocks: asking for the one eight
   // places on took a third off the line boxes of a 10^6 list.
-  index.Build(count, [&](int i) {
-    if (i + 8 < count) __builtin_prefetch(&list[i + 8]);
-    return i == always ? kEverywhere : boxOf(list[i]);
-  });
+  index.Build(
+      count,
+      [&](int i) {
+        if (i + 8 < count) __builtin_prefetch(&list[i + 8]);
+        return i == always ? kEverywhere : boxOf(list[i]);
+      },
+      scratch);
 }
 
 }  // namespace
 
-void TListIndex::Pack(const Box* fbox, std::size_t n, const Box& all) {
+void TListIndex::Scratch::Reserve(std::size_t n) {
+  if (n <= size_) return;
+  boxes_ = std::make_unique_for_overwrite<Box[]>(n);
+  keys_ = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+  sorted_ = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+  size_ = n;
+}
+
+void TListIndex::Pack(Scratch& scratch, std::size_t n, const Box& all) {
   count_ = static_cast<int>(n);
   levels_.clear();
-  order_.clear();
+  order_.reset();
   marks_.clear();
   all_ = all;
   if (count_ == 0) return;
+  const Box* const fbox = scratch.boxes_.get();
   // Sort by the Z-order value of the centre on a 1024 x 1024 grid over the
   // drawing (two stable passes of ten bits, so equal cells keep list order);
   // entities that meet everything or nothing go last, so that they share as
   // few leaves as possible. Both passes count their digits in the pass that
-  // makes the keys.
+  // makes the keys; the second pass writes the entity indices in place.
   constexpr std::uint64_t kLast = 1u << 20;
   constexpr std::size_t kBuckets = 1025;
   const double x0 = all_.x1, y0 = all_.y1;
@@ -151,9 +166,9 @@ void TListIndex::Pack(const Box* fbox, std::size_t n, const Box& all) {
   // The low ten bits of the key, and the rest: 0 … 1023, or 1024 for the last.
   const auto low = [](std::uint64_t p) { return static_cast<std::uint32_t>(p >> 32) & 1023u; };
   const auto high = [](std::uint64_t p) { return static_cast<std::uint32_t>(p >> 42); };
-  const auto pairs = std::make_unique_for_overwrite<std::uint64_t[]>(n);
-  const auto sorted = std::make_unique_for_overwrite<std::uint64_t[]>(n);
-  std::vector<std::uint32_t> lowStart(kBuckets + 1, 0), highStart(kBuckets + 1, 0);
+  std::uint64_t* const keys = scratch.keys_.get();
+  std::uint64_t* const sorted = scratch.sorted_.get();
+  std::array<std::uint32_t, kBuckets + 1> lowStart{}, highStart{};
   for (std::size_t i = 0; i < n; ++i) {
     // Fetched ahead by hand as well: this took a tenth off the build.
     if (i + 16 < n) __builtin_prefetch(&fbox[i + 16]);
@@ -164,28 +179,37 @@ void TListIndex::Pack(const Box* fbox, std::size_t n, const Box& all) {
       const double cy = ((static_cast<double>(b.y1) + b.y2) * 0.5 - y0) * sy;
       key = ZOrderKey(cell(cx), cell(cy));
     }
-    pairs[i] = key << 32 | i;
-    ++lowStart[low(pairs[i]) + 1];
-    ++highStart[high(pairs[i]) + 1];
+    keys[i] = key << 32 | i;
+    ++lowStart[low(keys[i]) + 1];
+    ++highStart[high(keys[i]) + 1];
   }
-  const auto scatter = [&](std::vector<std::uint32_t>& start, const std::uint64_t* from,
-                           std::uint64_t* to, auto digit) {
+  const auto starts = [](std::array<std::uint32_t, kBuckets + 1>& start) {
     for (std::size_t d = 1; d < start.size(); ++d)
       start[d] += start[d - 1];
-    for (std::size_t i = 0; i < n; ++i)
-      to[start[digit(from[i])]++] = from[i];
   };
-  scatter(lowStart, pairs.get(), sorted.get(), low);
-  scatter(highStart, sorted.get(), pairs.get(), high);
-  order_.resize(n);
+  starts(lowStart);
   for (std::size_t i = 0; i < n; ++i)
-    order_[i] = static_cast<std::uint32_t>(pairs[i]);
+    sorted[lowStart[low(keys[i])]++] = keys[i];
+  starts(highStart);
+  order_ = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+  for (std::size_t i = 0; i < n; ++i)
+    order_[highStart[high(sorted[i])]++] = static_cast<std::uint32_t>(sorted[i]);
 
-  std::vector<Box> leaves((n + kLeaf - 1) / kLeaf, kNothing);
-  for (std::size_t k = 0; k < n; ++k) {
-    // The boxes are read in the sorted order, scattered in memory.
-    if (k + 32 < n) __builtin_prefetch(&fbox[order_[k + 32]]);
-    Unite(leaves[k / kLeaf], fbox[order_[k]]);
+  // Each leaf unites the boxes of its four entities, read in the sorted order,
+  // scattered in memory.
+  constexpr std::size_t leafSize = kLeaf;
+  std::vector<Box> leaves;
+  leaves.reserve((n + leafSize - 1) / leafSize);
+  for (std::size_t k = 0; k < n; k += leafSize) {
+    if (k + 32 + leafSize <= n) {
+      for (std::size_t j = 0; j < leafSize; ++j)
+        __builtin_prefetch(&fbox[order_[k + 32 + j]]);
+    }
+    Box leaf = fbox[order_[k]];
+    const std::size_t end = std::min(n, k + leafSize);
+    for (std::size_t j = k + 1; j < end; ++j)
+      Unite(leaf, fbox[order_[j]]);
+    leaves.push_back(leaf);
   }
   levels_.push_back(std::move(leaves));
   while (levels_.back().size() > 1) {
@@ -201,7 +225,7 @@ void TListIndex::Pack(const Box* fbox, std::size_t n, const Box& all) {
 }
 
 std::size_t TListIndex::Bytes() const {
-  std::size_t n = order_.size() * sizeof(std::uint32_t);
+  std::size_t n = static_cast<std::size_t>(count_) * sizeof(std::uint32_t);
   for (const std::vector<Box>& level : levels_)
     n += level.size() * sizeof(Box);
   return n + (static_cast<std::size_t>(count_) + 63) / 64 * sizeof(std::uint64_t);
@@ -296,11 +320,17 @@ void TDrawIndex::Build(const TJGdata& jg, const TgraAttribute& att) {
       return b;
     }
   };
+  int most = 0;
+  ForEachList(jg, [&](int kind, std::string_view, const auto&, int count) {
+    if (kind != kKindBlock) most = std::max(most, count);
+  });
+  TListIndex::Scratch scratch;
+  scratch.Reserve(static_cast<std::size_t>(most));
   ForEachList(jg, [&](auto kind, std::string_view, const auto& list, int count) {
     if constexpr (kind != kKindBlock) {
       const bool solid = kind >= kKindSld2;
       BuildList(
-          Of(kind), list, count, [&](const auto& e) { return boxOf(kind, e); },
+          Of(kind), scratch, list, count, [&](const auto& e) { return boxOf(kind, e); },
           kind == kKindText ? lastImage
           : solid           ? count - 1
                             : -1);

@@ -31,19 +31,44 @@ struct TWorldBox {
 };
 
 class TListIndex {
+  struct Box {
+    float x1, y1, x2, y2;
+  };
+
  public:
+  // Room for the working arrays of a build, kept from one list's build to the next so that
+  // building all the lists of a selection touches fresh memory once.
+  class Scratch {
+   public:
+    // Grows to hold n entities.
+    void Reserve(std::size_t n);
+
+   private:
+    friend class TListIndex;
+    std::unique_ptr<Box[]> boxes_;
+    // Sort keys with the entity index in their low half, and the same after the first pass.
+    std::unique_ptr<std::uint64_t[]> keys_, sorted_;
+    std::size_t size_ = 0;
+  };
+
   // boxOf(i) bounds what entity i of count can draw; a box with a value that
   // is not a finite number meets every view, an empty one (x1 > x2) none.
   template <class BoxOf>
   void Build(int count, BoxOf boxOf) {
+    Scratch scratch;
+    Build(count, boxOf, scratch);
+  }
+  template <class BoxOf>
+  void Build(int count, BoxOf boxOf, Scratch& scratch) {
     const std::size_t n = static_cast<std::size_t>(std::max(count, 0));
-    const auto boxes = std::make_unique_for_overwrite<Box[]>(n);
+    scratch.Reserve(n);
+    Box* const boxes = scratch.boxes_.get();
     Box all = kNothing;
-    for (int i = 0; i < count; ++i) {
-      boxes[i] = ToFloats(boxOf(i));
+    for (std::size_t i = 0; i < n; ++i) {
+      boxes[i] = ToFloats(boxOf(static_cast<int>(i)));
       if (Finite(boxes[i])) Unite(all, boxes[i]);
     }
-    Pack(boxes.get(), n, all);
+    Pack(scratch, n, all);
   }
   int Count() const { return count_; }
   std::size_t Bytes() const;
@@ -69,12 +94,9 @@ class TListIndex {
   }
 
  private:
-  struct Box {
-    float x1, y1, x2, y2;
-  };
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static constexpr Box kNothing{kInfinity, kInfinity, -kInfinity, -kInfinity};
-  static Box ToFloats(const TWorldBox& b) {
+  [[gnu::always_inline]] static Box ToFloats(const TWorldBox& b) {
     if (std::isnan(b.x1) || std::isnan(b.y1) || std::isnan(b.x2) || std::isnan(b.y2))
       return {-kInfinity, -kInfinity, kInfinity, kInfinity};
     if (b.x1 > b.x2 || b.y1 > b.y2) return kNothing;
@@ -85,7 +107,7 @@ class TListIndex {
   // conversion rounded the wrong way is mispredicted half the time. The step
   // is taken on the floats' bits read as signed integers in value order (both
   // zeros are 0), where the next float up or down is one more or one less.
-  static float Outwards(double v, bool down) {
+  [[gnu::always_inline]] static float Outwards(double v, bool down) {
     const float f = static_cast<float>(v);
     const std::int32_t bits = std::bit_cast<std::int32_t>(f);
     const std::int32_t sign = bits >> 31;
@@ -96,20 +118,20 @@ class TListIndex {
     return std::bit_cast<float>(((moved ^ back) - back) |
                                 (back & std::numeric_limits<std::int32_t>::min()));
   }
-  static float Down(double v) { return Outwards(v, true); }
-  static float Up(double v) { return Outwards(v, false); }
-  static bool Finite(const Box& b) {
+  [[gnu::always_inline]] static float Down(double v) { return Outwards(v, true); }
+  [[gnu::always_inline]] static float Up(double v) { return Outwards(v, false); }
+  [[gnu::always_inline]] static bool Finite(const Box& b) {
     return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
   }
-  static void Unite(Box& a, const Box& b) {
+  [[gnu::always_inline]] static void Unite(Box& a, const Box& b) {
     a.x1 = std::min(a.x1, b.x1);
     a.y1 = std::min(a.y1, b.y1);
     a.x2 = std::max(a.x2, b.x2);
     a.y2 = std::max(a.y2, b.y2);
   }
-  // Sorts the entities and builds the levels; all is the union of the
-  // finite boxes.
-  void Pack(const Box* boxes, std::size_t n, const Box& all);
+  // Sorts the n entities whose boxes the scratch holds and builds the levels;
+  // all is the union of the finite boxes.
+  void Pack(Scratch& scratch, std::size_t n, const Box& all);
   // Whether r holds every finite box: then every entity is visited, as those
   // that meet every view would be anyway.
   bool Covers(const TWorldBox& r) const;
@@ -118,8 +140,8 @@ class TListIndex {
   void MarkNode(const Box& r, int level, int node) const;
 
   int count_ = 0;
-  // Entity indices in the order of the leaves.
-  std::vector<std::uint32_t> order_;
+  // Entity indices in the order of the leaves, count_ of them.
+  std::unique_ptr<std::uint32_t[]> order_;
   // levels_[0] holds one box per leaf; each level above one per sixteen nodes.
   std::vector<std::vector<Box>> levels_;
   // The union of the finite boxes.

@@ -13,11 +13,11 @@ constexpr int kBackwardDiagonalFill = 5;
 
 std::optional<TImageArea> ImageArea(const TJGdata& jg, const TJwwEntText& e) {
   if (!IsDrawableImageRef(e.st)) return std::nullopt;
-  const TImageRef ref = ParseImageRef(e.st);
+  const TImageSize size = ImageRefSize(e.st);
   const double s = GroupScale(jg, e.att.LGrp);
   const double ax = e.x1 / s;
   const double ay = e.y1 / s;
-  return TImageArea{ax, ay, ax + ref.width, ay + ref.height};
+  return TImageArea{ax, ay, ax + size.width, ay + size.height};
 }
 
 void GLDrawImage(const TJGdata& jg, TDrawTarget& t, const TJwwEntText& e) {

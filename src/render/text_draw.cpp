@@ -1,6 +1,8 @@
 #include "render/text_draw.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "data/group_scale.h"
 #include "data/text_helpers.h"
@@ -99,12 +101,14 @@ double CondensedRunShare(std::u16string_view text, double W, double D) {
 struct TextPlacement {
   double bx = 0, by = 0, ex = 0, ey = 0;
   double H = 0, W = 0, D = 0;
+  double run = 0;  // the stored run: GetTextRunLength(e.st, e.mw, e.md)
 };
 
 TextPlacement PlaceText(const TJGdata& jg, const TJwwEntText& e) {
   const double f = GroupScale(jg, e.att.LGrp);
   const bool vertical = e.no == 1;
-  double L = GetTextRunLength(e.st, e.mw, e.md);
+  const double run = GetTextRunLength(e.st, e.mw, e.md);
+  double L = run;
   double T = e.mh;
   if (vertical) std::swap(L, T);
   double dx = 0, dy = 0;
@@ -153,6 +157,7 @@ TextPlacement PlaceText(const TJGdata& jg, const TJwwEntText& e) {
   p.H = vertical ? e.mw : e.mh;
   p.W = vertical ? e.mh : e.mw;
   p.D = e.md;
+  p.run = run;
   return p;
 }
 
@@ -283,7 +288,11 @@ TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e) {
   if (std::abs(p.H) < 1e-12 || std::abs(p.W) < 1e-12) return c;
   const LaidOutText l = LayOut(p.bx, p.by, p.ex, p.ey, p.W, p.D, e.st);
   c.fixedLayout = !IsProportional(l.D) && !MayNameVariable(l.text);
-  const double run = GetTextRunLength(l.text, l.W, l.D);
+  // Most texts are laid out as stored: then the run is the one placing measured.
+  const bool asStored = l.text.size() == e.st.size() &&
+                        std::bit_cast<std::uint64_t>(l.W) == std::bit_cast<std::uint64_t>(e.mw) &&
+                        std::bit_cast<std::uint64_t>(l.D) == std::bit_cast<std::uint64_t>(e.md);
+  const double run = asStored ? p.run : GetTextRunLength(l.text, l.W, l.D);
   const double ux = std::cos(l.a), uy = std::sin(l.a);
   // The cells stand on the baseline, or hang below it for a negative height.
   const double h = p.H;

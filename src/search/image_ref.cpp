@@ -9,7 +9,7 @@ namespace {
 constexpr int kMarkerLength = static_cast<int>(kImageRefMarker.size());
 
 bool HasMarker(std::u16string_view st) {
-  return TextPart(st, 0, kMarkerLength) == kImageRefMarker;
+  return st.starts_with(kImageRefMarker);
 }
 
 }  // namespace
@@ -32,20 +32,29 @@ std::u16string ListedImageName(std::u16string_view st) {
 
 TImageRef ParseImageRef(std::u16string_view st) {
   TImageRef ref;
-  const int b = IndexOfText(u",", st);
-  if (!HasMarker(st) || b < 0) return ref;
+  if (!IsDrawableImageRef(st)) return ref;
   ref.name = DrawnImageName(st);
-  const std::u16string rest = TextFrom(st, b + 1);
+  const TImageSize size = ImageRefSize(st);
+  ref.width = size.width;
+  ref.height = size.height;
+  return ref;
+}
+
+TImageSize ImageRefSize(std::u16string_view st) {
+  TImageSize size;
+  const int b = IndexOfText(u",", st);
+  if (!HasMarker(st) || b < 0) return size;
+  const std::u16string_view rest = st.substr(b + 1);
   const int c = IndexOfText(u",", rest);
   if (c < 0) {
-    ref.width = ref.height = ValReal(rest);
-    return ref;
+    size.width = size.height = ValReal(rest);
+    return size;
   }
-  ref.width = ValReal(TextPart(rest, 0, c));
-  const std::u16string after = TextFrom(rest, c + 1);
+  size.width = ValReal(rest.substr(0, c));
+  const std::u16string_view after = rest.substr(c + 1);
   const int d = IndexOfText(u",", after);
-  ref.height = ValReal(d < 0 ? after : TextPart(after, 0, d));
-  return ref;
+  size.height = ValReal(d < 0 ? after : after.substr(0, d));
+  return size;
 }
 
 }  // namespace vesk

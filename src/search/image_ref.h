@@ -19,6 +19,13 @@ struct TImageRef {
 // height; values after the height are not read.
 TImageRef ParseImageRef(std::u16string_view st);
 
+struct TImageSize {
+  double width = 0.0;
+  double height = 0.0;
+};
+// The width and height that ParseImageRef gives, without copying the name.
+TImageSize ImageRefSize(std::u16string_view st);
+
 // The file name a reference hit holds, by the two rules in use:
 // - DrawnImageName, the picture area's: between the marker and the first comma; empty without the
 //   marker or without a comma, since such a text draws no picture.

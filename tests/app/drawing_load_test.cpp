@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/utf8.h"
@@ -12,8 +15,9 @@
 namespace vesk {
 namespace {
 
-// The kind of file is told by its bytes, never by its name; a failed load keeps what the
-// container held and gives one description of the fault.
+// The kind of file is told by its bytes, never by its name; bytes that are neither a drawing nor
+// text (a drawing wiped with zeros, an empty file) are refused, not read as an empty selection. A
+// failed load keeps what the container held and gives one description of the fault.
 TEST(LoadDrawing, TellsTheKindByContentAndKeepsTheContainerOnFailure) {
   test::TempFolder folder;
   const std::string drawing = test::ReadFixture("imgtest-packed.jww");
@@ -23,6 +27,14 @@ TEST(LoadDrawing, TellsTheKindByContentAndKeepsTheContainerOnFailure) {
   folder.Write("bad.txt",
                "\xEF\xBB\xBF"
                "ch 0 0 1 0 \"\xFF\xFE\r\n");
+  folder.Write("zeros.jww", std::string(20000, '\0'));
+  folder.Write("empty.jww", "");
+  folder.Write("large.jww", "");  // too large to be read whole while looking for a drawing
+  std::filesystem::resize_file(folder.Path("large.jww"), (std::uintmax_t{64} << 20) + 1);
+  std::string utf16 = "\xFF\xFE";  // UTF-16 text holds NUL bytes, and is text
+  for (const char c : std::string_view("hq\r\nlc2\r\n 0 0 200 100\r\n"))
+    utf16 += {c, '\0'};
+  folder.Write("utf16.txt", utf16);
   const struct {
     const char* file;
     LoadProblem problem;
@@ -33,6 +45,10 @@ TEST(LoadDrawing, TellsTheKindByContentAndKeepsTheContainerOnFailure) {
       {"exchange.jww", LoadProblem::kNone, false, 2},
       {"cut.jww", LoadProblem::kBrokenDrawing, true, 1},
       {"bad.txt", LoadProblem::kNotText, false, 1},
+      {"zeros.jww", LoadProblem::kBinary, false, 1},
+      {"empty.jww", LoadProblem::kEmpty, false, 1},
+      {"large.jww", LoadProblem::kBinary, false, 1},
+      {"utf16.txt", LoadProblem::kNone, false, 2},
       {"none.jww", LoadProblem::kNoSuchFile, false, 1},
       {"", LoadProblem::kNotAFile, false, 1},
   };
@@ -68,6 +84,9 @@ TEST(LoadDrawing, BytesFromAStreamAndTheWordsForEachFault) {
   EXPECT_EQ(broken.offset, 14835u);  // the entity list that the cut runs through
   EXPECT_FALSE(broken.what.empty());
   EXPECT_EQ(LoadDrawingBytes("\xFF\xFE\x41", jg, contents).problem, LoadProblem::kNotText);
+  EXPECT_EQ(LoadDrawingBytes("", jg, contents).problem, LoadProblem::kEmpty);
+  EXPECT_EQ(LoadDrawingBytes(std::string("hq\r\n\0\0", 6), jg, contents).problem,
+            LoadProblem::kBinary);
 
   const struct {
     DrawingLoad load;
@@ -82,6 +101,11 @@ TEST(LoadDrawing, BytesFromAStreamAndTheWordsForEachFault) {
        u"読み取れません（アクセス権がないか、1 GB を超えています）。"},
       {Fault(LoadProblem::kNotText), "f: cannot be read (not valid text in its encoding)",
        u"テキストとして読めません（文字コードが正しくありません）。"},
+      {Fault(LoadProblem::kEmpty), "f: empty (neither a drawing nor an exchange file)",
+       u"ファイルが空です（図面でも外部変形のファイルでもありません）。"},
+      {Fault(LoadProblem::kBinary),
+       "f: neither a drawing (no \"JwwData.\" signature) nor text (it holds NUL bytes)",
+       u"図面でもテキストでもありません（先頭が \"JwwData.\" でなく、NUL バイトを含みます）。"},
       {Fault(LoadProblem::kBrokenDrawing, true, 77, "cut short"), "f: byte 77: cut short",
        u"図面ファイルが 77 バイト目で壊れています（cut short）。"},
   };

@@ -123,13 +123,27 @@ cp in.txt "$sjis.txt"
 expect_status "a Shift-JIS file name" 0 "$cli" render "$sjis.txt" -o "$sjis.png"
 [ -f "$sjis.png" ] || fail "the picture's Shift-JIS name was not kept: $(ls)"
 
-# Control characters of a drawing reach the terminal only as visible escapes.
-printf 'hq\r\nfile=C:\\evil\x1b]0;owned\x07\\a.jww\r\nch 0 0 1 0 "^@BM\x1b[31mred\x00.jpg,1,1\r\n' >ctl.txt
+# Control characters of a drawing reach the terminal only as visible escapes. The file is UTF-16,
+# the one encoding in which a NUL can be text (elsewhere a NUL byte makes the file not text).
+{
+  printf '\xff\xfe'
+  printf 'hq\r\nfile=C:\\evil\x1b]0;owned\x07\\a.jww\r\nch 0 0 1 0 "^@BM\x1b[31mred\x00.jpg,1,1\r\n' |
+    iconv -f UTF-8 -t UTF-16LE
+} >ctl.txt
 expect_status "list --labels with control characters" 0 "$cli" list ctl.txt --labels
 LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' out.bin && fail "raw control characters reached the terminal"
 [ "$(tr -cd '\000' <out.bin | wc -c)" = 0 ] || fail "a raw NUL reached the terminal"
 grep -qF '\x1b[31mred\x00.jpg' out.bin || fail "the reference's control characters are not escaped"
 grep -qF 'C:\evil\x1b]0;owned\x07\a.jww' out.bin || fail "the drawing's control characters are not escaped: $(cat -v out.bin)"
+# A drawing wiped with zeros, or emptied, is not taken for an empty selection: a folder check
+# counts it unreadable and fails.
+mkdir wiped
+head -c 4096 /dev/zero >wiped/zeros.jww
+: >wiped/empty.jww
+expect_status "list of wiped drawings" 2 "$cli" list -r wiped
+grep -q 'zeros.jww: neither a drawing' err.txt || fail "a drawing of zeros is not refused: $(cat err.txt)"
+grep -q 'empty.jww: empty' err.txt || fail "an empty drawing is not refused: $(cat err.txt)"
+grep -q 'drawings 0, unreadable 2' err.txt || fail "wiped drawings are not counted unreadable: $(cat err.txt)"
 # A right-to-left override would show "gpj.exe" as "exe.jpg": escaped like the controls.
 printf '\xef\xbb\xbfhq\r\nfile=C:\\a.jww\r\nch 0 0 1 0 "^@BMa\xe2\x80\xaegpj.exe,1,1\r\n' >bidi.txt
 expect_status "list with a bidirectional control" 0 "$cli" list bidi.txt
