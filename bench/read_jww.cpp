@@ -128,8 +128,10 @@ void BM_CheckFolder(benchmark::State& state) {
     DrawingFolderContents found;
     FindDrawingFiles(Folder(), found);
     references = 0;
+    // As vesk-cli list: one preview for every drawing, emptied before each.
+    TPreview preview(clock);
     for (const fs::path& file : found.drawings) {
-      TPreview preview(clock);
+      preview.ForgetDrawing();
       std::string message;
       if (!ReadJwwFile(file, preview.JG, preview.Drawing, message, JwwPlacing::kImageReferences))
         continue;

@@ -45,6 +45,13 @@ TPreview::TPreview(const Clock& clock) : clock_(clock) {
   GraAtt.SetDefaultTenR();
 }
 
+void TPreview::ForgetDrawing() {
+  JG.DataInit();
+  Drawing = {};
+  Search = {};
+  Hits = {};
+}
+
 void TPreview::FirstShow(const TSettings& settings, int width, int height) {
   Grid = {settings.grd, settings.grdn, 0.0, 0.0};
   if (JG.IPointN > 1) {

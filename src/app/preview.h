@@ -59,6 +59,10 @@ class TPreview {
 
   const Clock& TheClock() const { return clock_; }
 
+  // Empties what loading a drawing and searching it put into the preview (JG, Drawing, Search,
+  // Hits), as they were when it was made: a list over many drawings loads each into one preview.
+  void ForgetDrawing();
+
   TJGdata JG;
   // What a drawing file holds besides JG (packed pictures, texts on hidden layers); empty when
   // JG came from an exchange file.

@@ -57,6 +57,39 @@ TEST(SearchImageReferences, DrawingFilePackedPicturesAndHiddenLayers) {
   EXPECT_EQ(preview.Hits.SearchHitN, 2);
 }
 
+// A list over many drawings loads each into one preview, emptied before it: an exchange file read
+// after a drawing file lists what it lists in a new preview, without the drawing's packed pictures,
+// hidden references or container contents.
+TEST(SearchImageReferences, AnEmptiedPreviewListsTheNextDrawingAsANewOneWould) {
+  test::DrawingBuilder d;
+  d.SetLayerState(0, 5, 0);
+  d.Text({}, 0, 0, 1, 0, 0, 2, "^@BMC:\\work\\shown.bmp,10");
+  d.Text({.layer = 5}, 3, 4, 5, 4, 0, 2, "^@BMC:\\work\\hidden.bmp,10");
+  const std::string pictures =
+      test::Bytes().U32(1).Str("C__work_in_bmp.bmp").U32(3).Raw("abc").str();
+  const std::string drawing = d.File(std::string(2, '\0'), pictures);
+  const std::string exchange = "ch 0 0 1 0 \"^@BM%temp%C__work_in_bmp.bmp,10,10,0,0,1,0\r\n";
+
+  const test::FixedClock clock(testing::Jan31st2024());
+  const auto search = [](TPreview& preview) {
+    return SearchImageReferences(
+               preview, [&preview] { CountWithoutPicture(preview); }, u"C:\\work\\plan.jww", u"")
+        .Lines();
+  };
+  TPreview fresh(clock);
+  ASSERT_TRUE(LoadDrawingBytes(exchange, fresh.JG, fresh.Drawing).ok());
+  const std::vector<std::u16string> expected = search(fresh);
+  EXPECT_EQ(expected.size(), 2u);
+
+  TPreview reused(clock);
+  ASSERT_TRUE(LoadDrawingBytes(drawing, reused.JG, reused.Drawing).ok());
+  EXPECT_EQ(search(reused).size(), 3u);
+  reused.ForgetDrawing();
+  ASSERT_TRUE(LoadDrawingBytes(exchange, reused.JG, reused.Drawing).ok());
+  EXPECT_EQ(search(reused), expected);
+  EXPECT_EQ(reused.JG.EntTextN, 1);
+}
+
 // Everything the list of references shows for the drawing at `path` (or in `bytes` when given),
 // read with `placing`: the load's fault, the warnings, every hit (but its index in the container,
 // which holds fewer texts when only the references are placed) and every listed reference.

@@ -320,9 +320,14 @@ struct HostContext {
 
 // One readable file's search, up to its references; they are resolved one by one as the output
 // takes them, so that a list of a million references need not be held. Lives in one place: the
-// search refers to the preview.
+// search refers to the preview. One serves every file of a run, cleared before each.
 struct FileSearch {
   explicit FileSearch(const Clock& clock) : preview(clock) {}
+  // Ready for the next file: nothing of the last one is kept.
+  void Clear() {
+    search.reset();
+    preview.ForgetDrawing();
+  }
   TPreview preview;
   std::u16string drawing;  // the drawing label
   THostProgram host;
@@ -445,12 +450,13 @@ int RunList(const Args& args) {
   }
   std::size_t drawings = 0;
   Counts total;
+  FileSearch s(context.clock);
   for (std::size_t index = 0; index < o.files.size(); ++index) {
     const std::string& file = o.files[index];
     const std::string progress = o.recursive ? ProgressOf(index, o.files.size()) : "";
     // File names come from the folders too: shown with their control characters escaped.
     const std::string shownFile = TerminalName(file);
-    FileSearch s(context.clock);
+    s.Clear();
     if (!SearchFile(file, context,
                     o.recursive ? ReadingProgress(progress + shownFile) : JwwProgress(), s)) {
       ++unreadable;
