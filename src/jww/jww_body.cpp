@@ -187,6 +187,10 @@ class BodyReader {
   }
   template <JwwClass kKind>
   void ReadKnownShapes(JwwBlockDef* def, std::uint32_t& k, std::uint32_t count) {
+    // Shapes that the placing reads past are read into a copy that nothing keeps: of their
+    // reading only their sizes and checks are left.
+    const bool past = def == nullptr && placer_.Skips(kKind);
+    JwwShape unkept;
     for (; k < count; ++k) {
       const char* bytes = c_.Ahead(2 + kLargestFixedRecord);
       if (bytes == nullptr || !OfLastClass(LoadLittle<std::uint16_t>(bytes))) return;
@@ -194,7 +198,11 @@ class BodyReader {
       ++nextIndex_;
       const std::size_t at = c_.offset() + 2;
       KnownBytes in(bytes + 2);
-      ReadFixedEntity(in, kKind, def, at);
+      if (past) {
+        ReadFixedShape(in, kKind, unkept, at);
+      } else {
+        ReadFixedEntity(in, kKind, def, at);
+      }
       c_.Advance(2 + in.used());
     }
   }
@@ -272,11 +280,10 @@ class BodyReader {
     b.layer = in.U16();
     b.group = in.U16();
     b.flags = in.U16();
-    if ((b.layer > 15 || b.group > 15) && c_.ok()) LayerOutOfRange(b, at);
+    if ((b.layer > 15 || b.group > 15) && c_.ok()) LayerOutOfRange(b.group, b.layer, at);
   }
-  [[gnu::noinline]] void LayerOutOfRange(const JwwBase& b, std::size_t at) {
-    c_.Fail(at,
-            "layer " + std::to_string(b.group) + "-" + std::to_string(b.layer) + " outside 0..15");
+  [[gnu::noinline]] void LayerOutOfRange(unsigned group, unsigned layer, std::size_t at) {
+    c_.Fail(at, "layer " + std::to_string(group) + "-" + std::to_string(layer) + " outside 0..15");
   }
 
   // False for a text that the placing leaves out: read past, its strings undecoded.

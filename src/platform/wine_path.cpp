@@ -9,6 +9,7 @@
 #include <ctime>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,6 +31,21 @@ bool IsSeparator(char16_t c) {
 
 bool IsDriveLetter(char16_t c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// A host path that has a file name, split as parent_path() and filename() split it, without
+// building paths: the name follows the last '/'; the folder precedes it, without the '/'s that end
+// it unless they are the root.
+struct FolderAndName {
+  std::string_view folder, name;
+};
+FolderAndName SplitLast(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {{}, path};
+  std::size_t end = slash;
+  while (end > 0 && path[end - 1] == '/')
+    --end;
+  return {path.substr(0, end == 0 ? 1 : end), path.substr(slash + 1)};
 }
 
 // The path's names with "." dropped and ".." taking away the name before it; `above` counts the
@@ -85,7 +101,7 @@ FolderListing ListFolder(const std::string& folder) {
     return listing;
   }
   for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().native();
+    std::string name(SplitLast(it->path().native()).name);
     listing.exact.emplace(name, EntryOf(*it));
     std::error_code linkError;
     if (it->is_symlink(linkError)) listing.links.insert(name);
@@ -102,7 +118,7 @@ FolderListing ListFolder(const std::string& folder) {
 struct FolderListingCache::Listings {
   std::unordered_map<std::string, FolderListing> folders;
   std::string drivesLookedAt;  // the dosdevices/ folder whose kept drives this cache has checked
-  std::unordered_map<std::string, fs::path> realFolders;  // by folder, its links resolved
+  std::unordered_map<std::string, std::string> realFolders;  // by folder, its links resolved
 };
 
 namespace {
@@ -242,16 +258,19 @@ const std::vector<Drive>& Drives(const fs::path& dosdevices) {
 
 fs::path ListedRealPath(const fs::path& full) {
   if (activeListings == nullptr || !full.is_absolute() || !full.has_filename()) return {};
-  const std::string folder = full.parent_path().native();
-  const std::string name = full.filename().native();
+  const FolderAndName split = SplitLast(full.native());
+  const std::string folder(split.folder);
+  const std::string name(split.name);
   const FolderListing* listing = CachedListing(folder);
   if (!listing->read || !listing->exact.contains(name) || listing->links.contains(name)) return {};
   auto [real, added] = activeListings->realFolders.try_emplace(folder);
   if (added) {
     std::error_code ec;
-    real->second = fs::canonical(folder, ec);
+    real->second = fs::canonical(folder, ec).native();
   }
-  return real->second.empty() ? fs::path() : real->second / name;
+  if (real->second.empty()) return {};
+  // The resolved folder has no '/' at its end but as the root.
+  return fs::path(real->second + (real->second.ends_with('/') ? "" : "/") + name);
 }
 
 FolderListingCache::FolderListingCache()
@@ -313,9 +332,10 @@ fs::path MapRelativeWindowsPath(const fs::path& folder, std::u16string_view rela
 HostKind HostKindOf(const fs::path& host) {
   if (host.empty()) return HostKind::kNone;
   if (host.has_filename()) {
-    const FolderListing* listing = CachedListing(host.parent_path().native());
+    const FolderAndName split = SplitLast(host.native());
+    const FolderListing* listing = CachedListing(std::string(split.folder));
     if (listing != nullptr && listing->read) {
-      const auto found = listing->exact.find(host.filename().native());
+      const auto found = listing->exact.find(std::string(split.name));
       return found == listing->exact.end() ? HostKind::kNone : found->second;
     }
   }
