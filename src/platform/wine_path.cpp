@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -72,16 +73,33 @@ std::vector<std::u16string_view> Components(std::u16string_view rest, int* above
   return names;
 }
 
-// A folder's entries: by folded name, of several entries with one folded name the first in byte
-// order, so that the choice does not depend on the order of the directory; and by their own name,
-// with what each names once links are followed.
+// A folder's entries: by their own name, with what each names once links are followed; and by
+// folded name, of several entries with one folded name the first in byte order, so that the choice
+// does not depend on the order of the directory.
 struct FolderListing {
+  using ByFoldedName = std::unordered_map<std::u16string, std::string>;
+
   // False when the folder could not be listed (no access): nothing is known from it. A folder
   // that is not there is read, and empty.
   bool read = false;
-  std::unordered_map<std::u16string, std::string> folded;
   std::unordered_map<std::string, HostKind> exact;
   std::unordered_set<std::string> links;  // the entries that are links
+
+  // The entries by folded name, made from their names at the first look that needs them: most
+  // folders are only asked for names as written.
+  const ByFoldedName& Folded() const {
+    if (!folded) {
+      folded.emplace();
+      for (const auto& [name, kind] : exact) {
+        const auto [entry, added] = folded->try_emplace(vesk::Folded(FromUtf8(name)), name);
+        if (!added && name < entry->second) entry->second = name;
+      }
+    }
+    return *folded;
+  }
+
+ private:
+  mutable std::optional<ByFoldedName> folded;
 };
 
 HostKind EntryOf(const fs::directory_entry& entry) {
@@ -104,9 +122,7 @@ FolderListing ListFolder(const std::string& folder) {
     std::string name(SplitLast(it->path().native()).name);
     listing.exact.emplace(name, EntryOf(*it));
     std::error_code linkError;
-    if (it->is_symlink(linkError)) listing.links.insert(name);
-    auto [entry, added] = listing.folded.try_emplace(Folded(FromUtf8(name)), name);
-    if (!added && name < entry->second) entry->second = std::move(name);
+    if (it->is_symlink(linkError)) listing.links.insert(std::move(name));
   }
   listing.read = !ec;
   return listing;
@@ -143,8 +159,9 @@ std::optional<std::string> FindFolded(const std::string& folder, std::u16string_
     uncached = ListFolder(folder);
     listing = &uncached;
   }
-  const auto found = listing->folded.find(Folded(name));
-  if (found == listing->folded.end()) return std::nullopt;
+  const FolderListing::ByFoldedName& folded = listing->Folded();
+  const auto found = folded.find(Folded(name));
+  if (found == folded.end()) return std::nullopt;
   return found->second;
 }
 
