@@ -31,9 +31,12 @@ void TJGdata::DataInit() {
   IPointN = 0;
   WidF = false;
   LGrpStat.fill(0);
-  LGrpName.fill(std::u16string());
+  // Emptied in place: the names keep no memory of their own, and each is then two stores.
+  for (std::u16string& name : LGrpName)
+    name.clear();
   LayStat.fill(0);
-  LayName.fill(std::u16string());
+  for (std::u16string& name : LayName)
+    name.clear();
 
   DataFree();
   EntSunLine = TJwwEntLine{};

@@ -108,12 +108,15 @@ class ByteCursor {
   }
   // Moves past `count` fields that are each such a string followed by `size` bytes named `what`.
   void SkipStringFields(std::size_t count, std::size_t size, std::string_view what) {
+    // Strings with a one-byte length and their fields, while they are all there, each in one
+    // step; the position is kept here meanwhile.
+    if (ok()) {
+      std::size_t pos = pos_;
+      for (std::size_t n; count > 0 && (n = ShortStringAt(pos, size)) != kNoShortString; --count)
+        pos += 1 + n + size;
+      pos_ = pos;
+    }
     for (std::size_t k = 0; k < count && ok(); ++k) {
-      // A string with a one-byte length and its field, all there, in one step.
-      if (const std::size_t n = ShortString(size); n != kNoShortString) {
-        pos_ += 1 + n + size;
-        continue;
-      }
       SkipCString();
       Skip(size, what);
     }
@@ -136,9 +139,13 @@ class ByteCursor {
   // The length of the string at the cursor when it has a one-byte length and it and `after` more
   // bytes are all there, nothing having failed; else kNoShortString.
   std::size_t ShortString(std::size_t after) const {
-    if (!ok() || pos_ >= bytes_.size()) return kNoShortString;
-    const std::size_t n = Byte(pos_);
-    return n != 0xFF && n + after < left() ? n : kNoShortString;
+    return ok() ? ShortStringAt(pos_, after) : kNoShortString;
+  }
+  // The same for a string at `pos`, whatever failed.
+  std::size_t ShortStringAt(std::size_t pos, std::size_t after) const {
+    if (pos >= bytes_.size()) return kNoShortString;
+    const std::size_t n = Byte(pos);
+    return n != 0xFF && n + after < bytes_.size() - pos ? n : kNoShortString;
   }
   // The same for any string, its length read field by field, so that a failure names the field.
   std::string_view LongCStringBytes(bool& utf16);

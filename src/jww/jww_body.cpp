@@ -42,6 +42,12 @@ constexpr std::size_t LargestRecord(JwwClass kind) {
       return 0;
   }
 }
+// The most bytes any of them takes.
+constexpr std::size_t kLargestFixedRecord = LargestRecord(JwwClass::kSolid);
+static_assert(kLargestFixedRecord >= LargestRecord(JwwClass::kLine) &&
+              kLargestFixedRecord >= LargestRecord(JwwClass::kArc) &&
+              kLargestFixedRecord >= LargestRecord(JwwClass::kPoint) &&
+              kLargestFixedRecord >= LargestRecord(JwwClass::kBlock));
 
 // The name of a block as Jw_cad shows it: the stored name may carry SXF attributes after "@@"
 // ("BLK1@@SfigorgFlag@@4"), which the exchange file leaves out.
@@ -110,11 +116,10 @@ class BodyReader {
       return;
     }
     for (std::uint32_t k = 0; k < count && c_.ok(); ++k) {
+      ReadKnownShapes(def, k, count);
+      if (k == count || !c_.ok()) return;
       const std::size_t objectAt = c_.offset();
-      if (objectAt >= nextReport_ && progress_) {
-        progress_(objectAt, objectAt + c_.left());
-        nextReport_ = objectAt + kJwwProgressStep;
-      }
+      ReportProgress();
       JwwClass kind;
       if (!ReadTag(kind)) continue;
       if ((kind == JwwClass::kBlockDef) != definitions) {
@@ -136,13 +141,62 @@ class BodyReader {
     const std::size_t at = c_.offset();
     const std::uint16_t tag = c_.U16();
     if (!c_.ok()) return false;
-    // Entities of one class mostly follow each other.
-    if ((tag & 0x8000) && tag != 0xFFFF && (tag & 0x7FFFu) == lastClass_.first) {
+    if (OfLastClass(tag)) {
       kind = lastClass_.second;
       ++nextIndex_;
       return true;
     }
     return ReadNewTag(tag, at, kind);
+  }
+  // Whether the tag is that of an object of the class of the last tag: entities of one class
+  // mostly follow each other.
+  bool OfLastClass(std::uint16_t tag) const {
+    return (tag & 0x8000) && tag != 0xFFFF && (tag & 0x7FFFu) == lastClass_.first;
+  }
+
+  // Tells the progress when the next object starts a new step.
+  void ReportProgress() {
+    const std::size_t objectAt = c_.offset();
+    if (objectAt >= nextReport_ && progress_) {
+      progress_(objectAt, objectAt + c_.left());
+      nextReport_ = objectAt + kJwwProgressStep;
+    }
+  }
+
+  // The objects from the k-th of the list's `count` on while each is a line, arc, point, solid
+  // or block insertion of the class of the last tag and it and its tag fit whole, whatever their
+  // optional fields: read from the bytes with one check each, as most objects are, by a reading
+  // made for their class. `k` moves past the objects read.
+  void ReadKnownShapes(JwwBlockDef* def, std::uint32_t& k, std::uint32_t count) {
+    switch (lastClass_.second) {
+      case JwwClass::kLine:
+        return ReadKnownShapes<JwwClass::kLine>(def, k, count);
+      case JwwClass::kArc:
+        return ReadKnownShapes<JwwClass::kArc>(def, k, count);
+      case JwwClass::kPoint:
+        return ReadKnownShapes<JwwClass::kPoint>(def, k, count);
+      case JwwClass::kSolid:
+        return ReadKnownShapes<JwwClass::kSolid>(def, k, count);
+      case JwwClass::kBlock:
+        return ReadKnownShapes<JwwClass::kBlock>(def, k, count);
+      case JwwClass::kText:
+      case JwwClass::kDim:
+      case JwwClass::kBlockDef:
+        return;
+    }
+  }
+  template <JwwClass kKind>
+  void ReadKnownShapes(JwwBlockDef* def, std::uint32_t& k, std::uint32_t count) {
+    for (; k < count; ++k) {
+      const char* bytes = c_.Ahead(2 + kLargestFixedRecord);
+      if (bytes == nullptr || !OfLastClass(LoadLittle<std::uint16_t>(bytes))) return;
+      ReportProgress();
+      ++nextIndex_;
+      const std::size_t at = c_.offset() + 2;
+      KnownBytes in(bytes + 2);
+      ReadFixedEntity(in, kKind, def, at);
+      c_.Advance(2 + in.used());
+    }
   }
 
   bool ReadNewTag(std::uint16_t tag, std::size_t at, JwwClass& kind) {
@@ -207,9 +261,10 @@ class BodyReader {
     const std::size_t at = c_.offset();
     ReadFields(kBaseSize, [&](auto& in) { ReadBase(in, b, at); });
   }
-  // The base record starting at `at`, from the cursor or from bytes known to be there.
+  // The base record starting at `at`, from the cursor or from bytes known to be there; inlined
+  // into the reading made for each class.
   template <class In>
-  void ReadBase(In& in, JwwBase& b, std::size_t at) {
+  [[gnu::always_inline]] void ReadBase(In& in, JwwBase& b, std::size_t at) {
     b.curve = in.U32();
     b.style = in.U8();
     b.colour = in.U16();
@@ -217,10 +272,11 @@ class BodyReader {
     b.layer = in.U16();
     b.group = in.U16();
     b.flags = in.U16();
-    if (c_.ok() && (b.layer > 15 || b.group > 15)) {
-      c_.Fail(at, "layer " + std::to_string(b.group) + "-" + std::to_string(b.layer) +
-                      " outside 0..15");
-    }
+    if ((b.layer > 15 || b.group > 15) && c_.ok()) LayerOutOfRange(b, at);
+  }
+  [[gnu::noinline]] void LayerOutOfRange(const JwwBase& b, std::size_t at) {
+    c_.Fail(at,
+            "layer " + std::to_string(b.group) + "-" + std::to_string(b.layer) + " outside 0..15");
   }
 
   // False for a text that the placing leaves out: read past, its strings undecoded.
@@ -246,11 +302,11 @@ class BodyReader {
   }
   void ReadDoubles(JwwShape& s, int count) { ReadDoubles(c_, s, count); }
 
-  // A line, arc, point, solid or block insertion starting at `at`.
+  // A line, arc, point, solid or block insertion of kind `kind` starting at `at`.
   template <class In>
-  void ReadFixedShape(In& in, JwwShape& s, std::size_t at) {
+  [[gnu::always_inline]] void ReadFixedShape(In& in, JwwClass kind, JwwShape& s, std::size_t at) {
     ReadBase(in, s.base, at);
-    switch (s.kind) {
+    switch (kind) {
       case JwwClass::kLine:
         ReadDoubles(in, s, 4);
         break;
@@ -283,20 +339,34 @@ class BodyReader {
   // One entity: into the block definition `def`, or placed at once when def is null (a block
   // insertion of the entity list waits for the definitions).
   void ReadEntity(JwwClass kind, JwwBlockDef* def) {
-    // One shape serves every entity: clearing a new one each time costs more than reading it. The
-    // numbers a kind does not use keep an earlier entity's values, which nothing reads.
-    JwwShape& s = shape_;
-    s.kind = kind;
-    s.n = 0, s.code = 0, s.text = -1, s.word = -1;
     if (kind == JwwClass::kText || kind == JwwClass::kDim) {
+      JwwShape& s = NextShape(kind);
       ReadBase(s.base);
       return kind == JwwClass::kText ? ReadText(s, def) : ReadDimension(def);
     }
     const std::size_t at = c_.offset();
-    ReadFields(LargestRecord(kind), [&](auto& in) { ReadFixedShape(in, s, at); });
+    ReadFields(LargestRecord(kind), [&](auto& in) { ReadFixedEntity(in, kind, def, at); });
+  }
+
+  // A line, arc, point, solid or block insertion starting at `at`, read and kept.
+  template <class In>
+  [[gnu::always_inline]] void ReadFixedEntity(In& in, JwwClass kind, JwwBlockDef* def,
+                                              std::size_t at) {
+    JwwShape& s = NextShape(kind);
+    ReadFixedShape(in, kind, s, at);
     // A shape of the entity list that the placing reads past goes no further.
-    if (def == nullptr && placer_.Skips(s)) return;
+    if (def == nullptr && placer_.Skips(kind)) return;
     Keep(s, nullptr, def);
+  }
+
+  // The shape that the next entity is read into. One shape serves every entity: clearing a new
+  // one each time costs more than reading it. The numbers a kind does not use keep an earlier
+  // entity's values, which nothing reads.
+  JwwShape& NextShape(JwwClass kind) {
+    JwwShape& s = shape_;
+    s.kind = kind;
+    s.n = 0, s.code = 0, s.text = -1, s.word = -1;
+    return s;
   }
 
   // Puts a shape read whole into its block definition or the container.

@@ -48,7 +48,10 @@ bool IsJwwFile(const std::filesystem::path& path) {
 bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwReadError& error,
              const JwwProgress& progress, JwwPlacing placing) {
   // The drawing is read into copies that replace the caller's only when the whole file was read.
-  TJGdata staged;
+  // The container for the copy is kept per thread and emptied for each drawing: a new one costs
+  // more than reading a small drawing.
+  thread_local TJGdata staged;
+  staged.DataInit();
   JwwContents read;
   ByteCursor c(bytes);
   JwwHeader header;
@@ -58,6 +61,7 @@ bool ReadJww(std::string_view bytes, TJGdata& jg, JwwContents& contents, JwwRead
   if (c.ok()) ReadJwwBody(c, header, staged, read, progress);
   if (!c.ok()) {
     error = {c.error_offset(), c.error()};
+    staged.DataFree();
     return false;
   }
   jg = std::move(staged);

@@ -25,15 +25,21 @@ void SetPaperSize(TJGdata& jg, std::uint32_t code) {
   }
 }
 
-void ReadLayerGroups(ByteCursor& c, JwwHeader& header, TJGdata& jg) {
+// The 16 layer-group records: group state, write layer, scale, protection, then per layer its
+// state and protection.
+constexpr std::size_t kLayerGroupsSize = 16 * (4 + 4 + 8 + 4 + 16 * (4 + 4));
+
+// The layer-group records from `in`: the cursor, or bytes known to hold them all.
+template <class In>
+void ReadLayerGroups(In& in, const ByteCursor& c, JwwHeader& header, TJGdata& jg) {
   for (int g = 0; g < 16 && c.ok(); ++g) {
-    header.groupState[g] = c.U32();
-    const std::uint32_t writeLayer = c.U32();
-    jg.LGrpScale[g] = c.F64();
-    c.U32();  // protection
+    header.groupState[g] = in.U32();
+    const std::uint32_t writeLayer = in.U32();
+    jg.LGrpScale[g] = in.F64();
+    in.U32();  // protection
     for (int l = 0; l < 16; ++l) {
-      header.layerState[g * 16 + l] = c.U32();
-      c.U32();  // protection
+      header.layerState[g * 16 + l] = in.U32();
+      in.U32();  // protection
     }
     jg.LGrpStat[g] = static_cast<int>(header.groupState[g]);
     for (int l = 0; l < 16; ++l)
@@ -90,7 +96,15 @@ void ReadJwwHeader(ByteCursor& c, JwwHeader& header, TJGdata& jg) {
   SetPaperSize(jg, c.U32());
   const std::uint32_t writeGroup = c.U32();
   jg.CurLGrp = writeGroup < 16 ? static_cast<int>(writeGroup) : 0;
-  ReadLayerGroups(c, header, jg);
+  // Read from the bytes with one check when they are all there, else field by field, so that a
+  // failure names its field.
+  if (const char* bytes = c.Ahead(kLayerGroupsSize)) {
+    KnownBytes in(bytes);
+    ReadLayerGroups(in, c, header, jg);
+    c.Advance(in.used());
+  } else {
+    ReadLayerGroups(c, c, header, jg);
+  }
 
   SkipFields(c, 14 + 5 + 2, 4);
   SkipFields(c, 3, 8);  // print origin and factor

@@ -103,9 +103,10 @@ class JwwPlacer {
   // Whether the shape is read past without a record: JwwPlacing::kImageReferences keeps only
   // texts (the reader has left out those that are not image references), dimensions and block
   // insertions.
-  bool Skips(const JwwShape& shape) const {
-    return header_.placing == JwwPlacing::kImageReferences && shape.word != kDimensionWord &&
-           shape.kind != JwwClass::kText && shape.kind != JwwClass::kBlock;
+  bool Skips(const JwwShape& shape) const { return Skips(shape.kind, shape.word); }
+  bool Skips(JwwClass kind, int word = -1) const {
+    return header_.placing == JwwPlacing::kImageReferences && word != kDimensionWord &&
+           kind != JwwClass::kText && kind != JwwClass::kBlock;
   }
 
  private:

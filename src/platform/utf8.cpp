@@ -1,5 +1,7 @@
 #include "platform/utf8.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 namespace {
@@ -76,6 +78,17 @@ std::u16string FromUtf8(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
+    // A run of ASCII, most paths whole, is widened as it stands.
+    std::size_t ascii = i;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80)
+      ++ascii;
+    if (ascii > i) {
+      const std::size_t at = out.size();
+      out.resize(at + (ascii - i));
+      std::copy(text.begin() + i, text.begin() + ascii, out.begin() + at);
+      i = ascii;
+      continue;
+    }
     char32_t cp = 0;
     const std::size_t n = DecodeUtf8(text, i, cp);
     if (n == 0) {

@@ -85,13 +85,19 @@ std::u16string HostProgramFromCommand(std::u16string_view command,
 }
 
 THostProgram LocateHostProgram(const THostClues& clues) {
+  return HostProgramLocator(clues).Locate(clues.exchangeFile, clues.drawingFile);
+}
+
+HostProgramLocator::HostProgramLocator(THostClues clues) : clues_(std::move(clues)) {}
+
+THostProgram HostProgramLocator::BeforeDrawingFolders() const {
   const auto exists = [](const std::u16string& path) { return FileExists(path); };
   if (std::u16string path =
-          clues.classes ? RegisteredHostProgram(*clues.classes, exists) : std::u16string();
+          clues_.classes ? RegisteredHostProgram(*clues_.classes, exists) : std::u16string();
       !path.empty()) {
     return {std::move(path), HostSource::kRegistry};
   }
-  for (const std::u16string& value : clues.settingsValues) {
+  for (const std::u16string& value : clues_.settingsValues) {
     const std::u16string named(Trim(value));
     if (!IsAbsoluteWindowsPath(named)) continue;
     if (IsHostProgram(named) && FileExists(named)) return {named, HostSource::kHostSettings};
@@ -100,23 +106,43 @@ THostProgram LocateHostProgram(const THostClues& clues) {
       return {std::move(path), HostSource::kHostSettings};
     }
   }
-  for (const std::u16string& program : clues.ancestors) {
+  for (const std::u16string& program : clues_.ancestors) {
     if (IsHostProgram(program)) return {program, HostSource::kParentProcess};
   }
-  const std::u16string exchange = WindowsFileName(clues.exchangeFile);
-  const std::u16string executable = WindowsFileName(clues.executableFolder);
-  std::vector<std::pair<std::u16string, HostSource>> folders = {
+  return {};
+}
+
+THostProgram HostProgramLocator::Locate(const std::u16string& exchangeFile,
+                                        std::u16string_view drawingFile) {
+  if (!before_) before_ = BeforeDrawingFolders();
+  if (before_->source != HostSource::kNone) return *before_;
+  const std::u16string exchange = WindowsFileName(exchangeFile);
+  const HostFolder drawingFolders[] = {
       {exchange.empty() ? exchange : FolderPart(exchange), HostSource::kExchangeFolder},
-      {IsAbsoluteWindowsPath(clues.drawingFile) ? FolderPart(clues.drawingFile) : u"",
+      {IsAbsoluteWindowsPath(drawingFile) ? FolderPart(drawingFile) : std::u16string(),
        HostSource::kDrawingFolder},
-      {executable.empty() ? executable : AddPathDelimiter(executable),
-       HostSource::kExecutableFolder},
   };
-  for (const std::u16string_view usual : kUsualHostFolders)
-    folders.emplace_back(usual, HostSource::kUsualFolder);
-  for (const auto& [folder, source] : folders) {
-    std::u16string path = folder + std::u16string(kHostProgramName);
-    if (!folder.empty() && FileExists(path)) return {std::move(path), source};
+  if (THostProgram host = FirstHolding(drawingFolders); host.source != HostSource::kNone)
+    return host;
+  if (!after_) {
+    const std::u16string executable = WindowsFileName(clues_.executableFolder);
+    std::vector<HostFolder> folders = {
+        {executable.empty() ? executable : AddPathDelimiter(executable),
+         HostSource::kExecutableFolder}};
+    for (const std::u16string_view usual : kUsualHostFolders)
+      folders.push_back({std::u16string(usual), HostSource::kUsualFolder});
+    after_ = FirstHolding(folders);
+  }
+  return *after_;
+}
+
+THostProgram HostProgramLocator::FirstHolding(std::span<const HostFolder> folders) {
+  for (const HostFolder& folder : folders) {
+    std::u16string path = folder.folder + std::u16string(kHostProgramName);
+    if (folder.folder.empty()) continue;
+    const auto [known, added] = found_.try_emplace(path);
+    if (added) known->second = FileExists(path);
+    if (known->second) return {std::move(path), folder.source};
   }
   return {};
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -57,6 +60,33 @@ struct THostClues {
 // C:\Program Files\jwcad). A copied (not installed) host leaves no association, and without its
 // folder no packed picture is found.
 THostProgram LocateHostProgram(const THostClues& clues);
+
+// The host program of each drawing of a run, found as LocateHostProgram finds it: the rules that do
+// not look at the drawing are followed once per locator, at the first drawing that needs them, and
+// their answer is kept; so is whether a folder holds Jw_win.exe. The rules that look at the
+// exchange file's and the drawing's folders are followed for each drawing.
+class HostProgramLocator {
+ public:
+  // `clues` without the exchange file and the drawing, which each Locate gives.
+  explicit HostProgramLocator(THostClues clues);
+  THostProgram Locate(const std::u16string& exchangeFile, std::u16string_view drawingFile);
+
+ private:
+  // By the association, the host's settings or the processes that started this one.
+  THostProgram BeforeDrawingFolders() const;
+  // A folder that may hold Jw_win.exe (empty for none) and the rule that looks there.
+  struct HostFolder {
+    std::u16string folder;
+    HostSource source;
+  };
+  // Jw_win.exe in the first of `folders` that holds it; none when none does.
+  THostProgram FirstHolding(std::span<const HostFolder> folders);
+
+  THostClues clues_;
+  std::optional<THostProgram> before_;              // by the rules before the drawing's folders
+  std::optional<THostProgram> after_;               // by the rules after them
+  std::unordered_map<std::u16string, bool> found_;  // by path: whether Jw_win.exe is there
+};
 
 // The clues this machine gives: the registry as given, the host's settings key, the processes
 // that started this one and this program's folder, with the exchange file and its drawing.

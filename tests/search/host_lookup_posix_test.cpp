@@ -182,6 +182,28 @@ TEST(HostLookup, TheHostProgramIsFoundByTheFirstRuleThatFindsIt) {
   }
 }
 
+// One locator for the drawings of a run: the drawing's folder is looked at for each drawing, the
+// rules after it once, at the first drawing that needs them.
+TEST(HostLookup, ALocatorLooksAtEachDrawingsFolderAndAtTheRestOnce) {
+  TestPrefix prefix;
+  prefix.Write("drive_c/withhost/Jw_win.exe");
+  prefix.Write("drive_c/vesk/Jw_win.exe");
+  THostClues clues;
+  clues.executableFolder = FromUtf8((prefix.DriveC() / "vesk").string());
+  HostProgramLocator locator(clues);
+  const auto locate = [&](const char* folder) {
+    const std::string drawing = std::string("C:\\") + folder + "\\plan.jww";
+    return locator.Locate(u"", FromUtf8(drawing));
+  };
+  EXPECT_EQ(locate("withhost").source, HostSource::kDrawingFolder);
+  EXPECT_EQ(ToUtf8(locate("plain").path), "C:\\vesk\\Jw_win.exe");
+  EXPECT_EQ(locate("withhost").source, HostSource::kDrawingFolder);
+  // The later rules' answer is that of the run's first look.
+  std::filesystem::remove(prefix.DriveC() / "vesk" / "Jw_win.exe");
+  EXPECT_EQ(locate("other").source, HostSource::kExecutableFolder);
+  EXPECT_EQ(LocateHostProgram(clues).source, HostSource::kNone);
+}
+
 TEST(HostLookup, FoldersNoDriveHoldsAreNotSearched) {
   TestPrefix prefix;
   prefix.Write("outside/Jw_win.exe");

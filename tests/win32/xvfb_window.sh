@@ -240,10 +240,11 @@ if [ "${1:-}" = --inside ]; then
   }
 
   # Garbage for the exchange file and for the settings (letters, then a million lines): the
-  # window opens on the screen and draws; ＯＫ writes eight good lines over the garbage.
+  # window opens on the screen and draws; ＯＫ writes eight good lines over the garbage. (The
+  # exchange file's garbage holds no NUL byte: such a file is refused as not text, unit-tested.)
   mkdir -p "$work/garbage"
   cp Vesk.exe "$work/garbage/"
-  for i in $(seq 3000); do printf '\x00\xff\x1b[31m\x81\x40%s\r' "$i"; done >"$work/garbage/JWC_TEMP.TXT"
+  for i in $(seq 3000); do printf '\x01\xff\x1b[31m\x81\x40%s\r' "$i"; done >"$work/garbage/JWC_TEMP.TXT"
   printf 'hq\r\nlc%0100000d\r\n ci 1e308 -1e308 nan 5 0 360\r\nch 0 0 1 0 "\xff\xfe\r\n' 0 \
     >>"$work/garbage/JWC_TEMP.TXT"
   { printf 'left\r\n\xff\xfe\x00top\r\n'; seq 1000000; } >"$work/garbage/Vesk.dat"

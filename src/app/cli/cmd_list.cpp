@@ -310,10 +310,12 @@ void PrintCandidates(const std::vector<ImageCandidate>& candidates) {
   }
 }
 
-// What the host gives every file of a run.
+// What the host gives every file of a run: the host program of each is located with what does not
+// depend on it looked up once.
 struct HostContext {
   std::unique_ptr<ClassesRoot> classes = OpenClassesRoot();
   SystemClock clock;
+  HostProgramLocator host{MachineHostClues(classes.get(), u"", u"")};
 };
 
 // One readable file's search, up to its references; they are resolved one by one as the output
@@ -330,7 +332,7 @@ struct FileSearch {
 
 // Loads `file` and starts its search as the search button would; false when it cannot be read
 // (the loader has said why).
-bool SearchFile(const std::string& file, const HostContext& context, const JwwProgress& progress,
+bool SearchFile(const std::string& file, HostContext& context, const JwwProgress& progress,
                 FileSearch& s) {
   TJGdata& jg = s.preview.JG;
   // No picture is drawn: of a drawing file only the texts are placed.
@@ -338,7 +340,7 @@ bool SearchFile(const std::string& file, const HostContext& context, const JwwPr
                         JwwPlacing::kImageReferences))
     return false;
   s.drawing = DrawingLabel(jg);
-  s.host = LocateHostProgram(MachineHostClues(context.classes.get(), FromUtf8(file), jg.ZumenFile));
+  s.host = context.host.Locate(FromUtf8(file), jg.ZumenFile);
   // Without a picture the redraw only leaves the count of an uninterrupted drawing pass.
   s.search.emplace(
       s.preview, [&s] { CountWithoutPicture(s.preview); }, s.drawing, s.host.path);
@@ -431,7 +433,7 @@ int RunList(const Args& args) {
   ChooseFiles(o, unreadable);
   const bool several = o.recursive || o.files.size() > 1;
 
-  const HostContext context;
+  HostContext context;
   // The drawings of a run name their pictures in the same few folders: each folder's listing is
   // read once per run.
   const FolderListingCache listings;
