@@ -7,6 +7,8 @@
 namespace vesk {
 
 double GetAngle(double dx, double dy) {
+  // Straight to the right (most texts): atan2 gives a zero.
+  if (dy == 0.0 && dx > 0.0) return 0.0;
   if (std::abs(dx) < 1e-14 && std::abs(dy) < 1e-14) return 0.0;
   const double a = std::atan2(dy, dx);
   if (std::abs(a) <= 1e-10) return 0.0;

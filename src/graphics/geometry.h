@@ -14,13 +14,22 @@ struct TGraph_Point {
   double y = 0.0;
 };
 
+// std::cos(a) and std::sin(a), without the library's call for an angle of 0,
+// the angle of nearly every text.
+inline double CosOf(double a) {
+  return a == 0.0 ? 1.0 : std::cos(a);
+}
+inline double SinOf(double a) {
+  return a == 0.0 ? a : std::sin(a);
+}
+
 // Rotation of (x, y) about (cx, cy) by a radians, counter-clockwise. Inline,
 // so that a caller asking for both coordinates computes the sine and cosine once.
 inline double RotateX(double x, double y, double cx, double cy, double a) {
-  return cx + std::cos(a) * (x - cx) - std::sin(a) * (y - cy);
+  return cx + CosOf(a) * (x - cx) - SinOf(a) * (y - cy);
 }
 inline double RotateY(double x, double y, double cx, double cy, double a) {
-  return cy + std::sin(a) * (x - cx) + std::cos(a) * (y - cy);
+  return cy + SinOf(a) * (x - cx) + CosOf(a) * (y - cy);
 }
 // Direction of (dx, dy) in radians, 0 <= result < 6.28318530717958; a null
 // vector and directions within 1e-10 of 0 give 0.

@@ -54,7 +54,7 @@ constexpr TWorldBox kEverywhere{-kInf, -kInf, kInf, kInf};
 }
 
 // The bits of a 10-bit value spread to the even positions of 20.
-std::uint32_t Spread(std::uint32_t v) {
+constexpr std::uint32_t Spread(std::uint32_t v) {
   v = (v | (v << 8)) & 0x00FF00FFu;
   v = (v | (v << 4)) & 0x0F0F0F0Fu;
   v = (v | (v << 2)) & 0x33333333u;
@@ -62,9 +62,17 @@ std::uint32_t Spread(std::uint32_t v) {
   return v;
 }
 
+// Spread of every 10-bit value: two loads instead of twenty steps a key.
+constexpr std::array<std::uint32_t, 1024> kSpread = [] {
+  std::array<std::uint32_t, 1024> table{};
+  for (std::uint32_t v = 0; v < table.size(); ++v)
+    table[v] = Spread(v);
+  return table;
+}();
+
 // Position of the cell (x, y) of a 1024 x 1024 grid on the Z-order curve.
 std::uint32_t ZOrderKey(std::uint32_t x, std::uint32_t y) {
-  return Spread(x) | (Spread(y) << 1);
+  return kSpread[x] | (kSpread[y] << 1);
 }
 
 // What a text can draw: its glyph band and its line, and its image area.
@@ -174,10 +182,10 @@ void TListIndex::Pack(Scratch& scratch, std::size_t n, const Box& all) {
     if (i + 16 < n) __builtin_prefetch(&fbox[i + 16]);
     const Box& b = fbox[i];
     std::uint64_t key = kLast;
-    if (Finite(b)) {
-      const double cx = ((static_cast<double>(b.x1) + b.x2) * 0.5 - x0) * sx;
-      const double cy = ((static_cast<double>(b.y1) + b.y2) * 0.5 - y0) * sy;
-      key = ZOrderKey(cell(cx), cell(cy));
+    const double sumX = static_cast<double>(b.x1) + b.x2;
+    const double sumY = static_cast<double>(b.y1) + b.y2;
+    if (std::isfinite(sumX + sumY)) {
+      key = ZOrderKey(cell((sumX * 0.5 - x0) * sx), cell((sumY * 0.5 - y0) * sy));
     }
     keys[i] = key << 32 | i;
     ++lowStart[low(keys[i]) + 1];
@@ -197,9 +205,11 @@ void TListIndex::Pack(Scratch& scratch, std::size_t n, const Box& all) {
 
   // Each leaf unites the boxes of its four entities, read in the sorted order,
   // scattered in memory.
+  // Each node unites the boxes below it in a local, so that the union is not
+  // kept in memory between steps. Each leaf unites the boxes of its four
+  // entities, read in the sorted order, scattered in memory.
   constexpr std::size_t leafSize = kLeaf;
-  std::vector<Box> leaves;
-  leaves.reserve((n + leafSize - 1) / leafSize);
+  std::vector<Box> leaves((n + leafSize - 1) / leafSize);
   for (std::size_t k = 0; k < n; k += leafSize) {
     if (k + 32 + leafSize <= n) {
       for (std::size_t j = 0; j < leafSize; ++j)
@@ -209,16 +219,17 @@ void TListIndex::Pack(Scratch& scratch, std::size_t n, const Box& all) {
     const std::size_t end = std::min(n, k + leafSize);
     for (std::size_t j = k + 1; j < end; ++j)
       Unite(leaf, fbox[order_[j]]);
-    leaves.push_back(leaf);
+    leaves[k / leafSize] = leaf;
   }
   levels_.push_back(std::move(leaves));
   while (levels_.back().size() > 1) {
     const std::vector<Box>& below = levels_.back();
     std::vector<Box> up((below.size() + kFanout - 1) / kFanout);
     for (std::size_t j = 0; j < up.size(); ++j) {
-      up[j] = below[j * kFanout];
+      Box node = below[j * kFanout];
       for (std::size_t k = j * kFanout + 1; k < std::min(below.size(), (j + 1) * kFanout); ++k)
-        Unite(up[j], below[k]);
+        Unite(node, below[k]);
+      up[j] = node;
     }
     levels_.push_back(std::move(up));
   }
@@ -237,7 +248,7 @@ bool TListIndex::Covers(const TWorldBox& r) const {
 
 void TListIndex::Mark(const TWorldBox& r) const {
   marks_.assign((static_cast<std::size_t>(count_) + 63) / 64, 0);
-  const Box q{Down(r.x1), Down(r.y1), Up(r.x2), Up(r.y2)};
+  const Box q = Outwards(r);
   const int top = static_cast<int>(levels_.size()) - 1;
   for (int node = 0; node < static_cast<int>(levels_[top].size()); ++node)
     MarkNode(q, top, node);

@@ -20,6 +20,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "attributes/gra_attribute.h"
 #include "data/jgdata.h"
 
@@ -100,28 +104,56 @@ class TListIndex {
     if (std::isnan(b.x1) || std::isnan(b.y1) || std::isnan(b.x2) || std::isnan(b.y2))
       return {-kInfinity, -kInfinity, kInfinity, kInfinity};
     if (b.x1 > b.x2 || b.y1 > b.y2) return kNothing;
-    return {Down(b.x1), Down(b.y1), Up(b.x2), Up(b.y2)};
+    return Outwards(b);
   }
-  // The nearest float at or below v (down) or at or above it. Without
-  // branches: the coordinates are random enough that a branch on whether the
-  // conversion rounded the wrong way is mispredicted half the time. The step
-  // is taken on the floats' bits read as signed integers in value order (both
-  // zeros are 0), where the next float up or down is one more or one less.
-  [[gnu::always_inline]] static float Outwards(double v, bool down) {
-    const float f = static_cast<float>(v);
-    const std::int32_t bits = std::bit_cast<std::int32_t>(f);
-    const std::int32_t sign = bits >> 31;
-    const std::int32_t ordered = ((bits & 0x7FFFFFFF) ^ sign) - sign;
-    const bool wrong = down ? static_cast<double>(f) > v : static_cast<double>(f) < v;
-    const std::int32_t moved = ordered + static_cast<std::int32_t>(wrong) * (down ? -1 : 1);
-    const std::int32_t back = moved >> 31;
-    return std::bit_cast<float>(((moved ^ back) - back) |
-                                (back & std::numeric_limits<std::int32_t>::min()));
+  // The box in floats, x1 and y1 moved to the nearest float at or below
+  // them, x2 and y2 to the nearest at or above. Without branches: the
+  // coordinates are random enough that a branch on whether the conversion
+  // rounded the wrong way is mispredicted half the time. The step is taken on
+  // the floats' bits read as signed integers in value order (both zeros are
+  // 0), where the next float up or down is one more or one less.
+  [[gnu::always_inline]] static Box Outwards(const TWorldBox& b) {
+#if defined(__SSE2__) || defined(_M_X64)
+    // All four at once.
+    const __m128d low = _mm_set_pd(b.y1, b.x1), high = _mm_set_pd(b.y2, b.x2);
+    const __m128 f = _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
+    const __m128d lowBack = _mm_cvtps_pd(f), highBack = _mm_cvtps_pd(_mm_movehl_ps(f, f));
+    const __m128i wrong = _mm_castps_si128(
+        _mm_shuffle_ps(_mm_castpd_ps(_mm_cmpgt_pd(lowBack, low)),
+                       _mm_castpd_ps(_mm_cmplt_pd(highBack, high)), _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i step = _mm_and_si128(wrong, _mm_set_epi32(1, 1, -1, -1));
+    const __m128i bits = _mm_castps_si128(f);
+    const __m128i sign = _mm_srai_epi32(bits, 31);
+    const __m128i ordered =
+        _mm_sub_epi32(_mm_xor_si128(_mm_and_si128(bits, _mm_set1_epi32(0x7FFFFFFF)), sign), sign);
+    const __m128i moved = _mm_add_epi32(ordered, step);
+    const __m128i below = _mm_srai_epi32(moved, 31);
+    const __m128i out = _mm_or_si128(
+        _mm_sub_epi32(_mm_xor_si128(moved, below), below),
+        _mm_and_si128(below, _mm_set1_epi32(std::numeric_limits<std::int32_t>::min())));
+    alignas(16) Box r;
+    _mm_store_ps(&r.x1, _mm_castsi128_ps(out));
+    return r;
+#else
+    const auto outwards = [](double v, bool down) {
+      const float f = static_cast<float>(v);
+      const std::int32_t bits = std::bit_cast<std::int32_t>(f);
+      const std::int32_t sign = bits >> 31;
+      const std::int32_t ordered = ((bits & 0x7FFFFFFF) ^ sign) - sign;
+      const bool wrong = down ? static_cast<double>(f) > v : static_cast<double>(f) < v;
+      const std::int32_t moved = ordered + static_cast<std::int32_t>(wrong) * (down ? -1 : 1);
+      const std::int32_t below = moved >> 31;
+      return std::bit_cast<float>(((moved ^ below) - below) |
+                                  (below & std::numeric_limits<std::int32_t>::min()));
+    };
+    return {outwards(b.x1, true), outwards(b.y1, true), outwards(b.x2, false),
+            outwards(b.y2, false)};
+#endif
   }
-  [[gnu::always_inline]] static float Down(double v) { return Outwards(v, true); }
-  [[gnu::always_inline]] static float Up(double v) { return Outwards(v, false); }
+  // Whether all four values are finite: their sum in doubles, which no four
+  // finite floats overflow, is then finite, and otherwise infinite or NaN.
   [[gnu::always_inline]] static bool Finite(const Box& b) {
-    return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
+    return std::isfinite((static_cast<double>(b.x1) + b.x2) + (static_cast<double>(b.y1) + b.y2));
   }
   [[gnu::always_inline]] static void Unite(Box& a, const Box& b) {
     a.x1 = std::min(a.x1, b.x1);

@@ -293,7 +293,7 @@ TextCover GetTextCover(const TJGdata& jg, const TJwwEntText& e) {
                         std::bit_cast<std::uint64_t>(l.W) == std::bit_cast<std::uint64_t>(e.mw) &&
                         std::bit_cast<std::uint64_t>(l.D) == std::bit_cast<std::uint64_t>(e.md);
   const double run = asStored ? p.run : GetTextRunLength(l.text, l.W, l.D);
-  const double ux = std::cos(l.a), uy = std::sin(l.a);
+  const double ux = CosOf(l.a), uy = SinOf(l.a);
   // The cells stand on the baseline, or hang below it for a negative height.
   const double h = p.H;
   const double nx = -h * uy, ny = h * ux;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace vesk {
@@ -33,6 +37,22 @@ TEST(Geometry, RotatesCounterClockwiseAboutAPoint) {
   EXPECT_NEAR(RotateY(2.0, 1.0, 1.0, 1.0, std::numbers::pi / 2), 2.0, 1e-15);
   EXPECT_EQ(RotateX(3.25, -7.5, 1.0, 2.0, 0.0), 3.25);
   EXPECT_EQ(RotateY(3.25, -7.5, 1.0, 2.0, 0.0), -7.5);
+}
+
+TEST(Geometry, ZeroAngleShortcutsGiveTheLibrarysValues) {
+  // Bit for bit, the sign of a zero included.
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (const double a : {0.0, -0.0, 1e-300, -1e-300, 0.5, -3.0}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(bits(CosOf(a)), bits(std::cos(a)));
+    EXPECT_EQ(bits(SinOf(a)), bits(std::sin(a)));
+  }
+  // Straight to the right with either zero, however short or long.
+  for (const double dx : {1e-300, 1.0, 1e300, std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(bits(GetAngle(dx, 0.0)), bits(0.0)) << dx;
+    EXPECT_EQ(bits(GetAngle(dx, -0.0)), bits(0.0)) << dx;
+  }
+  EXPECT_DOUBLE_EQ(GetAngle(-1.0, -0.0), kTurn - std::numbers::pi);
 }
 
 TEST(Geometry, DistancesAndNearEquality) {
