@@ -109,11 +109,20 @@ class ByteCursor {
   // Moves past `count` fields that are each such a string followed by `size` bytes named `what`.
   void SkipStringFields(std::size_t count, std::size_t size, std::string_view what) {
     // Strings with a one-byte length and their fields, while they are all there, each in one
-    // step; the position is kept here meanwhile.
+    // step; the position is kept here meanwhile. Most strings are empty: each of those moves the
+    // position by the same step, so that the next one is looked at before this one's length is
+    // known.
     if (ok()) {
       std::size_t pos = pos_;
-      for (std::size_t n; count > 0 && (n = ShortStringAt(pos, size)) != kNoShortString; --count)
-        pos += 1 + n + size;
+      for (; count > 0; --count) {
+        if (pos < bytes_.size() && Byte(pos) == 0 && size < bytes_.size() - pos) [[likely]] {
+          pos += 1 + size;
+        } else if (const std::size_t n = ShortStringAt(pos, size); n != kNoShortString) {
+          pos += 1 + n + size;
+        } else {
+          break;
+        }
+      }
       pos_ = pos;
     }
     for (std::size_t k = 0; k < count && ok(); ++k) {
