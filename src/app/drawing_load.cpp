@@ -46,6 +46,14 @@ std::optional<std::string> FileHead(const fs::path& path) {
   return head;
 }
 
+// The bytes of a whole file that is not a drawing, read as an exchange file when they can be one.
+DrawingLoad ReadExchangeText(std::string_view bytes, TJGdata& jg) {
+  if (const LoadProblem problem = NotExchangeText(bytes); problem != LoadProblem::kNone)
+    return Failed(problem, false);
+  if (!jg.ReadTempBytes(bytes)) return Failed(LoadProblem::kNotText, false);
+  return {};
+}
+
 DrawingLoad Broken(const JwwReadError& error) {
   DrawingLoad load = Failed(LoadProblem::kBrokenDrawing, true);
   load.offset = error.offset;
@@ -78,13 +86,13 @@ DrawingLoad LoadDrawing(const fs::path& path, TJGdata& jg, JwwContents& drawing,
       break;
   }
   // Text already read whole is not read again; an empty file, or one too large to have been read
-  // whole while looking for a drawing, is judged by its first bytes.
-  std::optional<std::string> head;
-  if (text.empty() && !(head = FileHead(path))) return Failed(LoadProblem::kUnreadable, false);
-  if (const LoadProblem problem = NotExchangeText(head ? *head : text);
-      problem != LoadProblem::kNone)
+  // whole while looking for a drawing, is judged by its first bytes and read piece by piece.
+  if (!text.empty()) return ReadExchangeText(text, jg);
+  const std::optional<std::string> head = FileHead(path);
+  if (!head) return Failed(LoadProblem::kUnreadable, false);
+  if (const LoadProblem problem = NotExchangeText(*head); problem != LoadProblem::kNone)
     return Failed(problem, false);
-  if (text.empty() ? jg.ReadTempFile(path) : jg.ReadTempBytes(text)) return {};
+  if (jg.ReadTempFile(path)) return {};
   return Failed(LoadProblem::kNotText, false);
 }
 
@@ -95,10 +103,7 @@ DrawingLoad LoadDrawingBytes(std::string_view bytes, TJGdata& jg, JwwContents& d
     if (!ReadJww(bytes, jg, drawing, error, progress, placing)) return Broken(error);
     return Read(true);
   }
-  if (const LoadProblem problem = NotExchangeText(bytes); problem != LoadProblem::kNone)
-    return Failed(problem, false);
-  if (!jg.ReadTempBytes(bytes)) return Failed(LoadProblem::kNotText, false);
-  return {};
+  return ReadExchangeText(bytes, jg);
 }
 
 std::string LoadProblemText(const DrawingLoad& load, std::string_view name) {
